@@ -1,5 +1,6 @@
 #include "game/ControlKinds.h"
 
+#include <iterator>
 #include <string>
 
 #include "fw/Exceptions.h"
@@ -42,6 +43,8 @@ std::shared_ptr<T> Reach(const KarutaWindow& window, const ControlLayout& c) {
     return cast;
 }
 
+// The reach hook of a kind: the control reached and cast as above, handed on as an object for
+// its design record.
 template <class T>
 fw::ObjectRef ReachAs(const KarutaWindow& window, const ControlLayout& c) {
     return Reach<T>(window, c);
