@@ -48,9 +48,10 @@ std::vector<std::pair<std::string, const std::string*>> AllRecords() {
     const auto& controls = game::layout::Controls();
     const auto& records = game::layout::ControlRecords();
     for (std::size_t i = 0; i < controls.size(); ++i) {
-        std::string what(controls[i].name);
-        if (controls[i].IsSetMember()) what += "(" + std::to_string(controls[i].index) + ")";
-        out.emplace_back(what, &records[i]);
+        std::ostringstream what;
+        what << controls[i].name;
+        if (controls[i].IsSetMember()) what << '(' << controls[i].index << ')';
+        out.emplace_back(what.str(), &records[i]);
     }
     out.emplace_back("MessageWindow", &game::MessageWindow::WindowRecord());
     out.emplace_back("Message", &game::MessageWindow::MessageRecord());
