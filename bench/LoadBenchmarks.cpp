@@ -20,6 +20,7 @@
 #include "fw/Separator.h"
 #include "fw/TextEdit.h"
 #include "game/CardCanvas.h"
+#include "game/ControlKinds.h"
 #include "game/FudaCanvas.h"
 #include "game/KarutaLayout.h"
 #include "game/KarutaWindow.h"

@@ -1,27 +1,14 @@
 #include "game/KarutaLayout.h"
 
-#include "fw/DesignRecord.h"
 #include "fw/Exceptions.h"
-#include "fw/Label.h"
-#include "fw/Listbox.h"
-#include "fw/PushButton.h"
-#include "fw/Separator.h"
-#include "fw/TextEdit.h"
-#include "fw/Timer.h"
-#include "game/CardCanvas.h"
-#include "game/FudaCanvas.h"
+#include "game/ControlKinds.h"
+#include "game/KarutaWindow.h"
 #include "game/PoemData.h"
-#include "game/Use.h"
-#include "game/wrapper_MyTimer.h"
+#include "game/RecordEncoders.h"
 
 namespace game::layout {
 
 namespace {
-
-using fw::DesignRecordWriter;
-
-constexpr fw::Color kBlack{0x00000000};
-constexpr fw::Color kWhite{0x00ffffff};
 
 // The fonts, byte for byte: "MS 明朝" has a blank after "MS", "MS明朝" has none, and the
 // title label's name ends in CR LF.
@@ -219,315 +206,20 @@ std::vector<ControlLayout> MakeControls() {
     };
 }
 
-// ---- Kinds of control: record entries, construction and wiring -------------------------
-
-// Name, index, position and size, the locks, and the tab entries: how every record of a
-// placed control but a separator's begins.
-void Placement(DesignRecordWriter& w, const ControlLayout& c) {
-    w.String("Name", c.name)
-        .Integer("Index", c.index)
-        .Integer("Left", c.left)
-        .Integer("Top", c.top)
-        .Integer("Width", c.width)
-        .Integer("Height", c.height)
-        .Boolean("LockLeft", c.lockLeft)
-        .Boolean("LockTop", c.lockTop)
-        .Boolean("LockRight", false)
-        .Boolean("LockBottom", false)
-        .Integer("TabIndex", c.tabIndex)
-        .Integer("TabPanelIndex", 0)
-        .Boolean("TabStop", true)
-        .Boolean("AllowAutoDeactivate", true)
-        .Boolean("Enabled", true)
-        .String("Tooltip", "");
-}
-
-void Font(DesignRecordWriter& w, const ControlLayout& c) {
-    w.String("FontName", c.fontName)
-        .Single("FontSize", c.fontSize)
-        .FontUnits("FontUnit", 0)
-        .Boolean("Bold", c.bold)
-        .Boolean("Italic", false)
-        .Boolean("Underline", false);
-}
-
-void CanvasEntries(DesignRecordWriter& w, const ControlLayout& c) {
-    Placement(w, c);
-    w.Boolean("AllowFocusRing", true)
-        .Boolean("Visible", c.visible)
-        .Boolean("AllowFocus", false)
-        .Boolean("AllowTabs", false)
-        .Boolean("Transparent", true)
-        .Boolean("DoubleBuffer", false)
-        .Boolean("Transparent", true)
-        .String("InitialParent", c.initialParent);
-}
-
-void LabelEntries(DesignRecordWriter& w, const ControlLayout& c) {
-    Placement(w, c);
-    w.Boolean("Multiline", false)
-        .Boolean("Selectable", false)
-        .Integer("TextAlignment", 0)
-        .Color("TextColor", kBlack)
-        .Boolean("Transparent", false)
-        .String("Text", c.text)
-        .Boolean("Visible", c.visible);
-    Font(w, c);
-    w.String("DataSource", "").String("DataField", "").String("InitialParent", c.initialParent);
-}
-
-void PushButtonEntries(DesignRecordWriter& w, const ControlLayout& c) {
-    Placement(w, c);
-    w.Integer("MacButtonStyle", 0)
-        .Boolean("Cancel", false)
-        .String("Caption", c.text)
-        .Boolean("Default", true)
-        .Boolean("Transparent", true)
-        .Boolean("Visible", c.visible);
-    Font(w, c);
-    w.String("InitialParent", c.initialParent);
-}
-
-void TextFieldEntries(DesignRecordWriter& w, const ControlLayout& c) {
-    Placement(w, c);
-    w.Color("BackgroundColor", kWhite)
-        .Boolean("HasBorder", true)
-        .String("Format", "")
-        .Boolean("Password", false)
-        .Color("TextColor", kBlack)
-        .Boolean("Transparent", true)
-        .Boolean("AllowFocusRing", true)
-        .Boolean("Visible", c.visible);
-    Font(w, c);
-    w.String("Hint", "")
-        .String("Text", c.text)
-        .Boolean("AllowTabs", false)
-        .Integer("TextAlignment", 0)
-        .Boolean("AllowSpellChecking", false)
-        .Integer("MaximumCharactersAllowed", 0)
-        .String("ValidationMask", "")
-        .Boolean("ReadOnly", false)
-        .String("DataSource", "")
-        .String("DataField", "")
-        .String("InitialParent", c.initialParent);
-}
-
-void TextAreaEntries(DesignRecordWriter& w, const ControlLayout& c) {
-    Placement(w, c);
-    w.Color("BackgroundColor", kWhite)
-        .Boolean("HasBorder", true)
-        .String("Format", "")
-        .Boolean("HideSelection", true)
-        .Double("LineHeight", 0.0)
-        .Double("LineSpacing", 1.0)
-        .Boolean("Multiline", true)
-        .Boolean("HasHorizontalScrollbar", false)
-        .Boolean("HasVerticalScrollbar", c.hasVerticalScrollbar)
-        .Boolean("AllowStyledText", c.allowStyledText)
-        .Color("TextColor", kBlack)
-        .Boolean("Transparent", true)
-        .Boolean("AllowFocusRing", true)
-        .Boolean("Visible", c.visible);
-    Font(w, c);
-    w.String("Text", c.text)
-        .Boolean("AllowTabs", false)
-        .Integer("TextAlignment", 0)
-        .Boolean("AllowSpellChecking", true)
-        .Integer("MaximumCharactersAllowed", 0)
-        .String("ValidationMask", "")
-        .Boolean("ReadOnly", false)
-        .Integer("UnicodeMode", 0)
-        .String("DataSource", "")
-        .String("DataField", "")
-        .String("InitialParent", c.initialParent);
-}
-
-void ListboxEntries(DesignRecordWriter& w, const ControlLayout& c) {
-    Placement(w, c);
-    w.Integer("_ScrollOffset", 0)
-        .Integer("_ScrollWidth", -1)
-        .Boolean("HasBorder", true)
-        .Integer("ColumnCount", 1)
-        .String("ColumnWidths", "")
-        .Integer("DefaultRowHeight", -1)
-        .Integer("GridLinesHorizontalStyle", 0)
-        .Integer("GridLinesVerticalStyle", 0)
-        .Boolean("HasHeader", false)
-        .Integer("HeadingIndex", -1)
-        .String("InitialValue", c.text)
-        .Boolean("HasHorizontalScrollbar", false)
-        .Boolean("HasVerticalScrollbar", true)
-        .Boolean("DropIndicatorVisible", false)
-        .Boolean("Transparent", true)
-        .Boolean("AllowFocusRing", true)
-        .Boolean("Visible", c.visible);
-    Font(w, c);
-    w.Boolean("AllowAutoHideScrollbars", true)
-        .Boolean("AllowResizableColumns", false)
-        .Boolean("AllowRowDragging", false)
-        .Boolean("AllowRowReordering", false)
-        .Boolean("AllowExpandableRows", false)
-        .Boolean("RequiresSelection", false)
-        .Integer("RowSelectionType", 0)
-        .String("DataSource", "")
-        .String("DataField", "")
-        .String("InitialParent", c.initialParent);
-}
-
-// A separator's record opens with these two and keeps TabPanelIndex before TabIndex.
-void SeparatorEntries(DesignRecordWriter& w, const ControlLayout& c) {
-    w.Boolean("AllowAutoDeactivate", true)
-        .Boolean("Transparent", true)
-        .String("Name", c.name)
-        .Integer("Index", c.index)
-        .Integer("Left", c.left)
-        .Integer("Top", c.top)
-        .Integer("Width", c.width)
-        .Integer("Height", c.height)
-        .Boolean("LockLeft", false)
-        .Boolean("LockTop", false)
-        .Boolean("LockRight", false)
-        .Boolean("LockBottom", false)
-        .Integer("TabPanelIndex", 0)
-        .Integer("TabIndex", c.tabIndex)
-        .Boolean("TabStop", true)
-        .Boolean("Enabled", true)
-        .String("Tooltip", "")
-        .Boolean("Visible", c.visible)
-        .String("InitialParent", c.initialParent);
-}
-
-// Repeating, every 1000 ms; a timer has no name, place or tab entry of its own.
-void TimerEntries(DesignRecordWriter& w, const ControlLayout&) {
-    w.Integer("RunMode", 2).Integer("Period", 1000);
-}
-
-// A member of a canvas set carries its index before it is registered.
-template <class C>
-void ConstructSetMember(const fw::ObjectRef& made, const ControlLayout& c) {
-    Use(fw::RuntimeCheckCast<C>(made), c.name).Constructor(c.index);
-}
-
-// A plain control runs RectControl's constructor, the timer its own class's.
-template <class C>
-void ConstructPlain(const fw::ObjectRef& made, const ControlLayout& c) {
-    Use(fw::RuntimeCheckCast<C>(made), c.name).Constructor();
-}
-
-// The control as the window holds it: by name and index for a set member, else by name.
-template <class T>
-std::shared_ptr<T> Reach(const KarutaWindow& window, const ControlLayout& c) {
-    auto found =
-        c.IsSetMember() ? window.ControlByNameIndex(c.name, c.index) : window.ControlByName(c.name);
-    auto cast = fw::RuntimeCheckCast<T>(found);
-    Use(cast, c.name);
-    return cast;
-}
-
-template <class T>
-fw::ObjectRef ReachAs(const KarutaWindow& window, const ControlLayout& c) {
-    return Reach<T>(window, c);
-}
-
-using W = KarutaWindow;
-
-void WireCardFrame(const std::shared_ptr<W>& self, const ControlLayout& c) {
-    fw::RuntimeAddEventHandler(Reach<fw::Canvas>(*self, c)->Open,
-                               fw::RuntimeCreateDelegate(self, &W::CardCanvas_Open));
-    fw::RuntimeAddEventHandler(Reach<fw::Canvas>(*self, c)->Paint,
-                               fw::RuntimeCreateDelegate(self, &W::CardCanvas_Paint));
-}
-
-void WireCardFace(const std::shared_ptr<W>& self, const ControlLayout& c) {
-    fw::RuntimeAddEventHandler(Reach<fw::Canvas>(*self, c)->MouseDown,
-                               fw::RuntimeCreateDelegate(self, &W::FudaCanvas_MouseDown));
-    fw::RuntimeAddEventHandler(Reach<fw::Canvas>(*self, c)->Open,
-                               fw::RuntimeCreateDelegate(self, &W::FudaCanvas_Open));
-    fw::RuntimeAddEventHandler(Reach<fw::Canvas>(*self, c)->Paint,
-                               fw::RuntimeCreateDelegate(self, &W::FudaCanvas_Paint));
-}
-
-struct FieldHandler {
-    std::string_view name;
-    void (W::*open)(const std::shared_ptr<fw::TextField>&);
-};
-
-// The text fields that have an Open handler; TimeField has none.
-constexpr FieldHandler kFieldHandlers[] = {
-    {"ScoreFiled", &W::ScoreFiled_Open},
-    {"TotalScoreField", &W::TotalScoreField_Open},
-    {"KaisuField", &W::KaisuField_Open},
-    {"HighScoreField", &W::HighScoreField_Open},
-};
-
-void WireTextField(const std::shared_ptr<W>& self, const ControlLayout& c) {
-    for (const FieldHandler& h : kFieldHandlers)
-        if (h.name == c.name)
-            fw::RuntimeAddEventHandler(Reach<fw::TextField>(*self, c)->Open,
-                                       fw::RuntimeCreateDelegate(self, h.open));
-}
-
-void WirePushButton(const std::shared_ptr<W>& self, const ControlLayout& c) {
-    fw::RuntimeAddEventHandler(Reach<fw::PushButton>(*self, c)->Action,
-                               fw::RuntimeCreateDelegate(self, &W::StartButton_Action));
-}
-
-void WireTimer(const std::shared_ptr<W>& self, const ControlLayout& c) {
-    fw::RuntimeAddEventHandler(Reach<fw::Timer>(*self, c)->Action,
-                               fw::RuntimeCreateDelegate(self, &W::MyTimer_Action));
-}
-
-// Labels, text areas, list boxes, separators and MyCanvas have no handlers.
-void NoHandlers(const std::shared_ptr<W>&, const ControlLayout&) {}
-
-// Indexed by Kind. Card frames, card faces and MyCanvas are reached as Canvas, the timer as
-// Timer, every other control as its own class.
-constexpr KindDescriptor kKinds[] = {
-    {Kind::CardFrame, &CardCanvas::Lookup, CanvasEntries, ConstructSetMember<CardCanvas>,
-     ReachAs<fw::Canvas>, WireCardFrame},
-    {Kind::CardFace, &FudaCanvas::Lookup, CanvasEntries, ConstructSetMember<FudaCanvas>,
-     ReachAs<fw::Canvas>, WireCardFace},
-    {Kind::Canvas, &fw::Canvas::Lookup, CanvasEntries, ConstructPlain<fw::RectControl>,
-     ReachAs<fw::Canvas>, NoHandlers},
-    {Kind::Label, &fw::Label::Lookup, LabelEntries, ConstructPlain<fw::RectControl>,
-     ReachAs<fw::Label>, NoHandlers},
-    {Kind::TextField, &fw::TextField::Lookup, TextFieldEntries, ConstructPlain<fw::RectControl>,
-     ReachAs<fw::TextField>, WireTextField},
-    {Kind::TextArea, &fw::TextArea::Lookup, TextAreaEntries, ConstructPlain<fw::RectControl>,
-     ReachAs<fw::TextArea>, NoHandlers},
-    {Kind::Listbox, &fw::Listbox::Lookup, ListboxEntries, ConstructPlain<fw::RectControl>,
-     ReachAs<fw::Listbox>, NoHandlers},
-    {Kind::PushButton, &fw::PushButton::Lookup, PushButtonEntries, ConstructPlain<fw::RectControl>,
-     ReachAs<fw::PushButton>, WirePushButton},
-    {Kind::Separator, &fw::Separator::Lookup, SeparatorEntries, ConstructPlain<fw::RectControl>,
-     ReachAs<fw::Separator>, NoHandlers},
-    {Kind::Timer, &W::wrapper_MyTimer::Lookup, TimerEntries, ConstructPlain<W::wrapper_MyTimer>,
-     ReachAs<fw::Timer>, WireTimer},
-};
-
-constexpr bool InKindOrder() {
-    for (std::size_t i = 0; i < std::size(kKinds); ++i)
-        if (kKinds[i].kind != static_cast<Kind>(i)) return false;
-    return true;
-}
-static_assert(InKindOrder(), "kKinds is indexed by Kind");
+constexpr WindowLayout kWindow{.width = 560,
+                               .height = 562,
+                               .title = "Ukisomi",
+                               .hasBackgroundColor = true,
+                               .backgroundColor = fw::Color{0x00ff9029}};
 
 std::string Encode(const ControlLayout& c) {
     const KindDescriptor& kind = Describe(c.kind);
-    DesignRecordWriter w(kind.madeOf());
+    fw::DesignRecordWriter w(kind.madeOf());
     kind.entries(w, c);
     return w.Bytes();
 }
 
 }  // namespace
-
-const KindDescriptor& Describe(Kind kind) {
-    const auto i = static_cast<std::size_t>(kind);
-    if (i >= std::size(kKinds))
-        throw fw::InvalidArgumentException("kind of control " + std::to_string(i) +
-                                           " has no descriptor");
-    return kKinds[i];
-}
 
 const std::vector<ControlLayout>& Controls() {
     static const std::vector<ControlLayout> controls = MakeControls();
@@ -544,30 +236,11 @@ const std::vector<std::string>& ControlRecords() {
 }
 
 const std::string& WindowRecord() {
-    static const std::string record = DesignRecordWriter(KarutaWindow::Lookup())
-                                          .Integer("Width", 560)
-                                          .Integer("Height", 562)
-                                          .Integer("MinimumWidth", 64)
-                                          .Integer("MinimumHeight", 64)
-                                          .Integer("MaximumWidth", 32000)
-                                          .Integer("MaximumHeight", 32000)
-                                          .Integer("Type", 0)
-                                          .String("Title", "Ukisomi")
-                                          .Boolean("HasCloseButton", true)
-                                          .Boolean("HasMaximizeButton", false)
-                                          .Boolean("HasMinimizeButton", false)
-                                          .Boolean("HasFullScreenButton", false)
-                                          .Boolean("Resizeable", false)
-                                          .Boolean("Composite", false)
-                                          .Integer("MacProcID", 0)
-                                          .Boolean("FullScreen", false)
-                                          .Integer("DefaultLocation", 0)
-                                          .Boolean("Visible", true)
-                                          .Boolean("HasBackgroundColor", true)
-                                          .Color("BackgroundColor", fw::Color{0x00ff9029})
-                                          .Boolean("MenuBarVisible", false)
-                                          .Boolean("LiveResize", false)
-                                          .Bytes();
+    static const std::string record = [] {
+        fw::DesignRecordWriter w(KarutaWindow::Lookup());
+        WindowEntries(w, kWindow);
+        return w.Bytes();
+    }();
     return record;
 }
 
@@ -578,7 +251,5 @@ const std::string& RecordOf(std::string_view name, std::int64_t index) {
     throw fw::InvalidArgumentException("the game window has no control " + std::string(name) +
                                        " with index " + std::to_string(index));
 }
-
-const fw::ClassRecord& ClassOf(Kind kind) { return Describe(kind).madeOf(); }
 
 }  // namespace game::layout

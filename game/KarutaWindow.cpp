@@ -4,6 +4,7 @@
 #include "fw/Picture.h"
 #include "game/CardCanvas.h"
 #include "game/CardPictures.h"
+#include "game/ControlKinds.h"
 #include "game/FudaCanvas.h"
 #include "game/KarutaLayout.h"
 #include "game/Use.h"

@@ -5,12 +5,46 @@
 #include "fw/Event.h"
 #include "fw/Exceptions.h"
 #include "fw/Object.h"
+#include "game/RecordEncoders.h"
 
 namespace game {
 
 namespace {
 
+using layout::Kind;
+using layout::Order;
+
 constexpr std::string_view kClassName = "MessageWindow.MessageWindow";
+
+constexpr layout::WindowLayout kWindow{.width = 388,
+                                       .height = 100,
+                                       .hasMaximizeButton = true,
+                                       .hasMinimizeButton = true,
+                                       .resizeable = true,
+                                       .backgroundColor = layout::kWhite,
+                                       .menuBarVisible = true};
+
+// The result text: a multi-line label.
+constexpr layout::ControlLayout kMessage{.kind = Kind::Label,
+                                         .name = "Message",
+                                         .left = 20,
+                                         .top = 14,
+                                         .width = 348,
+                                         .height = 52,
+                                         .tabIndex = 0,
+                                         .fontName = "MS明朝",
+                                         .fontSize = 12.0f};
+
+constexpr layout::ControlLayout kOKButton{.kind = Kind::PushButton,
+                                          .name = "OKButton",
+                                          .left = 240,
+                                          .top = 71,
+                                          .width = 69,
+                                          .height = 22,
+                                          .tabIndex = 1,
+                                          .text = "OK",
+                                          .fontName = "System",
+                                          .fontSize = 12.0f};
 
 // Creates a control the design way: through the window, constructed, registered under its
 // name, fetched back by that name and cast, and only then given its design record.
@@ -64,8 +98,8 @@ void MessageWindow::Layout() { fw::SetProperties(*this, WindowRecord()); }
 void MessageWindow::CreateControls() { CreateControls0(); }
 
 void MessageWindow::CreateControls0() {
-    CreateControl<fw::Label>(*this, "Message", MessageRecord());
-    CreateControl<fw::PushButton>(*this, "OKButton", OKButtonRecord());
+    CreateControl<fw::Label>(*this, kMessage.name, MessageRecord());
+    CreateControl<fw::PushButton>(*this, kOKButton.name, OKButtonRecord());
     auto button = OKButton();
     if (!button) throw fw::NilObjectException("the result window has no OKButton");
     auto self = std::static_pointer_cast<MessageWindow>(shared_from_this());
@@ -90,103 +124,58 @@ void MessageWindow::OKButton_Action(const std::shared_ptr<fw::PushButton>&) {
 }
 
 const std::string& MessageWindow::WindowRecord() {
-    static const std::string record = fw::DesignRecordWriter(Lookup())
-                                          .Integer("Width", 388)
-                                          .Integer("Height", 100)
-                                          .Integer("MinimumWidth", 64)
-                                          .Integer("MinimumHeight", 64)
-                                          .Integer("MaximumWidth", 32000)
-                                          .Integer("MaximumHeight", 32000)
-                                          .Integer("Type", 0)
-                                          .String("Title", "")
-                                          .Boolean("HasCloseButton", true)
-                                          .Boolean("HasMaximizeButton", true)
-                                          .Boolean("HasMinimizeButton", true)
-                                          .Boolean("HasFullScreenButton", false)
-                                          .Boolean("Resizeable", true)
-                                          .Boolean("Composite", false)
-                                          .Integer("MacProcID", 0)
-                                          .Boolean("FullScreen", false)
-                                          .Integer("DefaultLocation", 0)
-                                          .Boolean("Visible", true)
-                                          .Boolean("HasBackgroundColor", false)
-                                          .Color("BackgroundColor", fw::Color{0x00ffffff})
-                                          .Boolean("MenuBarVisible", true)
-                                          .Boolean("LiveResize", false)
-                                          .Bytes();
+    static const std::string record = [] {
+        fw::DesignRecordWriter w(Lookup());
+        layout::WindowEntries(w, kWindow);
+        return w.Bytes();
+    }();
     return record;
 }
 
+// The two controls' records hold the geometry and font runs last first, and the entries
+// between them in an order of their own.
 const std::string& MessageWindow::MessageRecord() {
-    static const std::string record = fw::DesignRecordWriter(fw::Label::Lookup())
-                                          .FontUnits("FontUnit", 0)
-                                          .Single("FontSize", 12.0f)
-                                          .String("FontName", "MS明朝")
-                                          .Integer("TextAlignment", 0)
-                                          .String("Tooltip", "")
-                                          .Boolean("AllowAutoDeactivate", true)
-                                          .String("InitialParent", "")
-                                          .String("DataField", "")
-                                          .String("DataSource", "")
-                                          .Boolean("Underline", false)
-                                          .Boolean("Italic", false)
-                                          .Boolean("Bold", false)
-                                          .Boolean("Visible", true)
-                                          .String("Text", "")
-                                          .Boolean("Transparent", false)
-                                          .Color("TextColor", fw::Color{0x00000000})
-                                          .Boolean("Selectable", false)
-                                          .Boolean("Multiline", true)
-                                          .Boolean("Enabled", true)
-                                          .Boolean("TabStop", true)
-                                          .Integer("TabPanelIndex", 0)
-                                          .Integer("TabIndex", 0)
-                                          .Boolean("LockBottom", false)
-                                          .Boolean("LockRight", false)
-                                          .Boolean("LockTop", false)
-                                          .Boolean("LockLeft", false)
-                                          .Integer("Height", 52)
-                                          .Integer("Width", 348)
-                                          .Integer("Top", 14)
-                                          .Integer("Left", 20)
-                                          .Integer("Index", fw::kNoIndex)
-                                          .String("Name", "Message")
-                                          .Bytes();
+    static const std::string record = [] {
+        fw::DesignRecordWriter w(fw::Label::Lookup());
+        layout::FontFace(w, kMessage, Order::LastFirst);
+        w.Integer("TextAlignment", 0)
+            .String("Tooltip", "")
+            .Boolean("AllowAutoDeactivate", true)
+            .String("InitialParent", kMessage.initialParent)
+            .String("DataField", "")
+            .String("DataSource", "");
+        layout::FontStyle(w, kMessage, Order::LastFirst);
+        w.Boolean("Visible", kMessage.visible)
+            .String("Text", kMessage.text)
+            .Boolean("Transparent", false)
+            .Color("TextColor", layout::kBlack)
+            .Boolean("Selectable", false)
+            .Boolean("Multiline", true)
+            .Boolean("Enabled", true);
+        layout::Geometry(w, kMessage, Order::LastFirst);
+        return w.Bytes();
+    }();
     return record;
 }
 
 const std::string& MessageWindow::OKButtonRecord() {
-    static const std::string record = fw::DesignRecordWriter(fw::PushButton::Lookup())
-                                          .FontUnits("FontUnit", 0)
-                                          .Single("FontSize", 12.0f)
-                                          .String("FontName", "System")
-                                          .String("Tooltip", "")
-                                          .Integer("MacButtonStyle", 0)
-                                          .Boolean("AllowAutoDeactivate", true)
-                                          .String("InitialParent", "")
-                                          .Boolean("Underline", false)
-                                          .Boolean("Italic", false)
-                                          .Boolean("Bold", false)
-                                          .Boolean("Visible", true)
-                                          .Boolean("Transparent", true)
-                                          .Boolean("Enabled", true)
-                                          .Boolean("Default", true)
-                                          .String("Caption", "OK")
-                                          .Boolean("Cancel", false)
-                                          .Boolean("TabStop", true)
-                                          .Integer("TabPanelIndex", 0)
-                                          .Integer("TabIndex", 1)
-                                          .Boolean("LockBottom", false)
-                                          .Boolean("LockRight", false)
-                                          .Boolean("LockTop", false)
-                                          .Boolean("LockLeft", false)
-                                          .Integer("Height", 22)
-                                          .Integer("Width", 69)
-                                          .Integer("Top", 71)
-                                          .Integer("Left", 240)
-                                          .Integer("Index", fw::kNoIndex)
-                                          .String("Name", "OKButton")
-                                          .Bytes();
+    static const std::string record = [] {
+        fw::DesignRecordWriter w(fw::PushButton::Lookup());
+        layout::FontFace(w, kOKButton, Order::LastFirst);
+        w.String("Tooltip", "")
+            .Integer("MacButtonStyle", 0)
+            .Boolean("AllowAutoDeactivate", true)
+            .String("InitialParent", kOKButton.initialParent);
+        layout::FontStyle(w, kOKButton, Order::LastFirst);
+        w.Boolean("Visible", kOKButton.visible)
+            .Boolean("Transparent", true)
+            .Boolean("Enabled", true)
+            .Boolean("Default", true)
+            .String("Caption", kOKButton.text)
+            .Boolean("Cancel", false);
+        layout::Geometry(w, kOKButton, Order::LastFirst);
+        return w.Bytes();
+    }();
     return record;
 }
 

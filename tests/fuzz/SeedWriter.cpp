@@ -6,6 +6,7 @@
 #include <string>
 
 #include "RecordTargets.h"
+#include "game/ControlKinds.h"
 #include "game/KarutaLayout.h"
 #include "game/MessageWindow.h"
 

@@ -15,6 +15,7 @@
 #include "fw/TextEdit.h"
 #include "fw/Window.h"
 #include "game/CardCanvas.h"
+#include "game/ControlKinds.h"
 #include "game/FudaCanvas.h"
 #include "game/KarutaLayout.h"
 #include "game/KarutaWindow.h"
