@@ -62,10 +62,7 @@ void Window::Show() {
     RequireUIThread();
     if (!native_ || !open_) throw NilObjectException("the window is not open");
     visible_ = true;
-    if (!native_->isVisible()) {
-        detail::PlaceBesideNewest(*this, *native_);
-        native_->show();
-    }
+    if (!native_->isVisible()) detail::ShowPlaced(*this, *native_);
     native_->raise();
     native_->activateWindow();
 }
