@@ -125,15 +125,12 @@ const FirstCase kFirstCases[] = {
     {"large screen: centred", {kLarge}, kGame, {674, 252}},
     {"1280 x 800 at 175 %: centred across, at the top", {kSmall}, kGame, {79, 0}},
     {"small screen, task bar at the top: below it", {QRect(0, 27, 731, 430)}, kGame, {79, 27}},
-    {"task bar at the left: centred on what is left", {QRect(62, 0, 1858, 1080)}, kGame,
-     {705, 272}},
+    {"task bar at the left: centred on the rest", {QRect(62, 0, 1858, 1080)}, kGame, {705, 272}},
     {"screen at a negative origin", {QRect(-1280, -300, 1280, 1024)}, kGame, {-926, -56}},
     {"exactly as large as the screen", {QRect(10, 20, 572, 535)}, kGame, {10, 20}},
     {"wider than the screen: at its left edge", {QRect(0, 0, 1024, 600)}, {1100, 400}, {0, 100}},
-    {"taller than an offset screen: at its top edge", {QRect(100, 50, 800, 500)}, {600, 700},
-     {200, 50}},
-    {"larger than the screen both ways: at its top left", {QRect(100, 50, 320, 90)}, kGame,
-     {100, 50}},
+    {"taller than an offset screen: at its top", {QRect(100, 50, 800, 500)}, {600, 700}, {200, 50}},
+    {"larger both ways: at the top left", {QRect(100, 50, 320, 90)}, kGame, {100, 50}},
     {"a second screen: on the primary", {kSmall, kRight}, kGame, {79, 0}},
     {"the primary right of another: on the primary", {kRight, kLarge}, kGame, {2274, 244}},
 };
@@ -152,8 +149,8 @@ TEST(WindowPlacement, TheFirstWindowsTitleBarIsAlwaysOnTheScreen) {
                 for (const QSize frame : {kGame, kResult, QSize(1200, 700)}) {
                     const QRect screen(origin, QSize(width, height));
                     const QRect placed(PlaceFirst(frame, {screen}), frame);
-                    EXPECT_TRUE(screen.contains(placed.topLeft())) << screen.x() << "," << width
-                                                                   << "x" << height;
+                    EXPECT_TRUE(screen.contains(placed.topLeft()))
+                        << screen.x() << "," << width << "x" << height;
                     if (frame.width() <= width) {
                         EXPECT_GE(placed.left(), screen.left());
                         EXPECT_LE(placed.right(), screen.right());
