@@ -140,31 +140,28 @@ TEST(WindowPlacement, PlacesTheFirstWindowOnThePrimaryScreen) {
         EXPECT_EQ(PlaceFirst(c.frame, c.screens), c.expected) << c.what;
 }
 
-// Over a grid of screens and frames: the frame's top left is always on the screen; where the
-// frame fits, all of it is, centred.
+// A first window's frame as placed on its screen: its top left on the screen and, along each side
+// where it fits, all of it on the screen, centred to the pixel.
+void ExpectPlacedFirst(const QRect& placed, const QRect& screen) {
+    EXPECT_TRUE(screen.contains(placed.topLeft()));
+    const auto along = [](int start, int length, int low, int room) {
+        if (length > room) return;
+        EXPECT_LE(start + length, low + room);
+        EXPECT_LE(std::abs((start - low) - (low + room - start - length)), 1);
+    };
+    along(placed.left(), placed.width(), screen.left(), screen.width());
+    along(placed.top(), placed.height(), screen.top(), screen.height());
+}
+
 TEST(WindowPlacement, TheFirstWindowsTitleBarIsAlwaysOnTheScreen) {
     for (const QPoint origin : {QPoint(0, 0), QPoint(-1280, 40), QPoint(48, -600)})
         for (int width = 200; width <= 1400; width += 97)
             for (int height = 150; height <= 900; height += 83)
                 for (const QSize frame : {kGame, kResult, QSize(1200, 700)}) {
                     const QRect screen(origin, QSize(width, height));
-                    const QRect placed(PlaceFirst(frame, {screen}), frame);
-                    EXPECT_TRUE(screen.contains(placed.topLeft()))
-                        << screen.x() << "," << width << "x" << height;
-                    if (frame.width() <= width) {
-                        EXPECT_GE(placed.left(), screen.left());
-                        EXPECT_LE(placed.right(), screen.right());
-                        EXPECT_LE(std::abs((placed.left() - screen.left()) -
-                                           (screen.right() - placed.right())),
-                                  1);
-                    }
-                    if (frame.height() <= height) {
-                        EXPECT_GE(placed.top(), screen.top());
-                        EXPECT_LE(placed.bottom(), screen.bottom());
-                        EXPECT_LE(std::abs((placed.top() - screen.top()) -
-                                           (screen.bottom() - placed.bottom())),
-                                  1);
-                    }
+                    SCOPED_TRACE(::testing::Message() << origin.x() << "," << origin.y() << " "
+                                                      << width << "x" << height);
+                    ExpectPlacedFirst(QRect(PlaceFirst(frame, {screen}), frame), screen);
                 }
 }
 
@@ -190,14 +187,9 @@ TEST_F(FirstWindowTest, OpensCentredOnTheScreenWithItsTitleBarOnIt) {
         const QWidget* native = window->NativeHandle()->window();
         const QRect frame = native->frameGeometry();
         ASSERT_GT(frame.height(), native->height()) << "the platform draws no frame";
-        EXPECT_TRUE(area.contains(frame.topLeft())) << c.what;
-        EXPECT_EQ(area.contains(frame), c.fits) << c.what;
-        if (c.fits) {
-            EXPECT_LE(std::abs((frame.left() - area.left()) - (area.right() - frame.right())), 1)
-                << c.what;
-            EXPECT_LE(std::abs((frame.top() - area.top()) - (area.bottom() - frame.bottom())), 1)
-                << c.what;
-        }
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(area.contains(frame), c.fits);
+        ExpectPlacedFirst(frame, area);
         window->Close();
     }
 }
