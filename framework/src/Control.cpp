@@ -112,36 +112,35 @@ void RectControl::Reparent() {
     SyncWidget();
 }
 
-#define FW_RECT_SETTER(Setter, Type, field, sync) \
-    void RectControl::Setter(Type value) {        \
-        RequireUIThread();                        \
-        field = value;                            \
-        sync;                                     \
-    }
+template <class T>
+QWidget* RectControl::Store(T& field, const T& value) {
+    RequireUIThread();
+    field = value;
+    return NativeHandle();
+}
 
 // A hostile record may give any Integer: geometry is clamped as it is stored.
-#define FW_GEOMETRY_SETTER(Setter, field, low)                                     \
-    void RectControl::Setter(std::int64_t value) {                                 \
-        RequireUIThread();                                                         \
-        field = std::clamp<std::int64_t>(value, low, RectControl::kMaxCoordinate); \
-        SyncGeometry();                                                            \
-    }
+void RectControl::StoreCoordinate(std::int64_t& field, std::int64_t value, std::int64_t low) {
+    Store(field, std::clamp(value, low, kMaxCoordinate));
+    SyncGeometry();
+}
 
-FW_GEOMETRY_SETTER(SetLeft, left_, -kMaxCoordinate)
-FW_GEOMETRY_SETTER(SetTop, top_, -kMaxCoordinate)
-FW_GEOMETRY_SETTER(SetWidth, width_, 0)
-FW_GEOMETRY_SETTER(SetHeight, height_, 0)
+void RectControl::SetLeft(std::int64_t value) { StoreCoordinate(left_, value, -kMaxCoordinate); }
+void RectControl::SetTop(std::int64_t value) { StoreCoordinate(top_, value, -kMaxCoordinate); }
+void RectControl::SetWidth(std::int64_t value) { StoreCoordinate(width_, value, 0); }
+void RectControl::SetHeight(std::int64_t value) { StoreCoordinate(height_, value, 0); }
 
-#undef FW_GEOMETRY_SETTER
-
-FW_RECT_SETTER(SetVisible, bool, visible_, if (auto* w = NativeHandle()) w->setVisible(value))
-FW_RECT_SETTER(SetEnabled, bool, enabled_, if (auto* w = NativeHandle()) w->setEnabled(value))
-FW_RECT_SETTER(SetTransparent, bool, transparent_, )
-FW_RECT_SETTER(SetTabIndex, std::int64_t, tabIndex_, )
-FW_RECT_SETTER(SetTooltip, const std::string&, tooltip_,
-               if (auto* w = NativeHandle()) w->setToolTip(detail::ToQt(value)))
-
-#undef FW_RECT_SETTER
+void RectControl::SetVisible(bool value) {
+    if (QWidget* w = Store(visible_, value)) w->setVisible(value);
+}
+void RectControl::SetEnabled(bool value) {
+    if (QWidget* w = Store(enabled_, value)) w->setEnabled(value);
+}
+void RectControl::SetTransparent(bool value) { Store(transparent_, value); }
+void RectControl::SetTabIndex(std::int64_t value) { Store(tabIndex_, value); }
+void RectControl::SetTooltip(const std::string& value) {
+    if (QWidget* w = Store(tooltip_, value)) w->setToolTip(detail::ToQt(value));
+}
 
 void RectControl::SetInitialParent(const std::string& parent) {
     RequireUIThread();

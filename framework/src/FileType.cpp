@@ -9,22 +9,20 @@ std::mutex registryMutex;
 std::vector<FileTypeRegistration> registrations;
 }  // namespace
 
-void FileType::Withdraw() { registered_ = false; }
+template <class T>
+void FileType::Change(T& field, const T& value) {
+    registered_ = false;
+    field = value;
+}
 
-#define FW_FILETYPE_SETTER(Setter, Type, field) \
-    void FileType::Setter(Type v) {             \
-        Withdraw();                             \
-        field = v;                              \
-    }
-FW_FILETYPE_SETTER(SetName, const std::string&, name_)
-FW_FILETYPE_SETTER(SetExtensions, const std::string&, extensions_)
-FW_FILETYPE_SETTER(SetMacType, const std::string&, macType_)
-FW_FILETYPE_SETTER(SetMacCreator, const std::string&, macCreator_)
-FW_FILETYPE_SETTER(SetMimeType, const std::string&, mimeType_)
-FW_FILETYPE_SETTER(SetImported, bool, imported_)
-FW_FILETYPE_SETTER(SetConformsTo, const std::string&, conformsTo_)
-FW_FILETYPE_SETTER(SetUTI, const std::string&, uti_)
-#undef FW_FILETYPE_SETTER
+void FileType::SetName(const std::string& v) { Change(name_, v); }
+void FileType::SetExtensions(const std::string& v) { Change(extensions_, v); }
+void FileType::SetMacType(const std::string& v) { Change(macType_, v); }
+void FileType::SetMacCreator(const std::string& v) { Change(macCreator_, v); }
+void FileType::SetMimeType(const std::string& v) { Change(mimeType_, v); }
+void FileType::SetImported(bool v) { Change(imported_, v); }
+void FileType::SetConformsTo(const std::string& v) { Change(conformsTo_, v); }
+void FileType::SetUTI(const std::string& v) { Change(uti_, v); }
 
 std::string FileType::Operator_Convert() {
     if (!registered_) {

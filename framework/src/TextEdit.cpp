@@ -93,20 +93,20 @@ void TextEdit::SyncWidget() {
 
 void TextEdit::FontChanged() { ApplyFont(NativeHandle()); }
 
-#define FW_EDIT_SETTER(Setter, Type, field)  \
-    void TextEdit::Setter(Type value) {      \
-        RequireUIThread();                   \
-        field = value;                       \
-        if (NativeHandle()) SyncEditState(); \
-    }
-FW_EDIT_SETTER(SetReadOnly, bool, readOnly_)
-FW_EDIT_SETTER(SetHasBorder, bool, hasBorder_)
-FW_EDIT_SETTER(SetTextColor, fw::Color, textColor_)
-FW_EDIT_SETTER(SetBackgroundColor, fw::Color, background_)
-FW_EDIT_SETTER(SetTextAlignment, std::int64_t, alignment_)
-FW_EDIT_SETTER(SetMaximumCharactersAllowed, std::int64_t, maxChars_)
-FW_EDIT_SETTER(SetAllowTabs, bool, allowTabs_)
-#undef FW_EDIT_SETTER
+template <class T>
+void TextEdit::StoreEditState(T& field, const T& value) {
+    RequireUIThread();
+    field = value;
+    if (NativeHandle()) SyncEditState();
+}
+
+void TextEdit::SetReadOnly(bool value) { StoreEditState(readOnly_, value); }
+void TextEdit::SetHasBorder(bool value) { StoreEditState(hasBorder_, value); }
+void TextEdit::SetTextColor(fw::Color value) { StoreEditState(textColor_, value); }
+void TextEdit::SetBackgroundColor(fw::Color value) { StoreEditState(background_, value); }
+void TextEdit::SetTextAlignment(std::int64_t value) { StoreEditState(alignment_, value); }
+void TextEdit::SetMaximumCharactersAllowed(std::int64_t value) { StoreEditState(maxChars_, value); }
+void TextEdit::SetAllowTabs(bool value) { StoreEditState(allowTabs_, value); }
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 
 #include "PropertyTables.h"
 #include "TextUtil.h"
@@ -62,10 +63,7 @@ void Window::Show() {
     RequireUIThread();
     if (!native_ || !open_) throw NilObjectException("the window is not open");
     visible_ = true;
-    if (!native_->isVisible()) {
-        detail::PlaceBesideNewest(*this, *native_);
-        native_->show();
-    }
+    if (!native_->isVisible()) detail::ShowPlaced(*this, *native_);
     native_->raise();
     native_->activateWindow();
 }
@@ -87,32 +85,30 @@ namespace {
 std::int64_t ClampSize(std::int64_t v) { return std::clamp<std::int64_t>(v, 0, 32000); }
 }  // namespace
 
-#define FW_WINDOW_SETTER(Setter, field, expr) \
-    void Window::Setter {                     \
-        RequireUIThread();                    \
-        field = expr;                         \
-        if (!deferSync_) SyncNative();        \
-    }
+template <class T, class V>
+void Window::Store(T& field, V&& value) {
+    RequireUIThread();
+    field = std::forward<V>(value);
+    if (!deferSync_) SyncNative();
+}
 
-FW_WINDOW_SETTER(SetWidth(std::int64_t v), width_, ClampSize(v))
-FW_WINDOW_SETTER(SetHeight(std::int64_t v), height_, ClampSize(v))
-FW_WINDOW_SETTER(SetMinimumWidth(std::int64_t v), minWidth_, ClampSize(v))
-FW_WINDOW_SETTER(SetMinimumHeight(std::int64_t v), minHeight_, ClampSize(v))
-FW_WINDOW_SETTER(SetMaximumWidth(std::int64_t v), maxWidth_, ClampSize(v))
-FW_WINDOW_SETTER(SetMaximumHeight(std::int64_t v), maxHeight_, ClampSize(v))
-FW_WINDOW_SETTER(SetTitle(const std::string& v), title_, v)
-FW_WINDOW_SETTER(SetResizeable(bool v), resizeable_, v)
-FW_WINDOW_SETTER(SetHasCloseButton(bool v), hasClose_, v)
-FW_WINDOW_SETTER(SetHasMaximizeButton(bool v), hasMaximize_, v)
-FW_WINDOW_SETTER(SetHasMinimizeButton(bool v), hasMinimize_, v)
-FW_WINDOW_SETTER(SetHasBackgroundColor(bool v), hasBackground_, v)
-FW_WINDOW_SETTER(SetBackgroundColor(fw::Color v), background_, v)
-FW_WINDOW_SETTER(SetMenuBarVisible(bool v), menuBarVisible_, v)
-FW_WINDOW_SETTER(SetType(std::int64_t v), type_, v)
-FW_WINDOW_SETTER(SetDefaultLocation(std::int64_t v), defaultLocation_, v)
-FW_WINDOW_SETTER(SetMenuBar(std::shared_ptr<fw::MenuBar> v), menuBar_, std::move(v))
-
-#undef FW_WINDOW_SETTER
+void Window::SetWidth(std::int64_t v) { Store(width_, ClampSize(v)); }
+void Window::SetHeight(std::int64_t v) { Store(height_, ClampSize(v)); }
+void Window::SetMinimumWidth(std::int64_t v) { Store(minWidth_, ClampSize(v)); }
+void Window::SetMinimumHeight(std::int64_t v) { Store(minHeight_, ClampSize(v)); }
+void Window::SetMaximumWidth(std::int64_t v) { Store(maxWidth_, ClampSize(v)); }
+void Window::SetMaximumHeight(std::int64_t v) { Store(maxHeight_, ClampSize(v)); }
+void Window::SetTitle(const std::string& v) { Store(title_, v); }
+void Window::SetResizeable(bool v) { Store(resizeable_, v); }
+void Window::SetHasCloseButton(bool v) { Store(hasClose_, v); }
+void Window::SetHasMaximizeButton(bool v) { Store(hasMaximize_, v); }
+void Window::SetHasMinimizeButton(bool v) { Store(hasMinimize_, v); }
+void Window::SetHasBackgroundColor(bool v) { Store(hasBackground_, v); }
+void Window::SetBackgroundColor(fw::Color v) { Store(background_, v); }
+void Window::SetMenuBarVisible(bool v) { Store(menuBarVisible_, v); }
+void Window::SetType(std::int64_t v) { Store(type_, v); }
+void Window::SetDefaultLocation(std::int64_t v) { Store(defaultLocation_, v); }
+void Window::SetMenuBar(std::shared_ptr<fw::MenuBar> v) { Store(menuBar_, std::move(v)); }
 
 void Window::SetVisible(bool visible) {
     RequireUIThread();

@@ -64,31 +64,57 @@ QPoint PlaceBeside(const QRect& beside, const QSize& frame, const QList<QRect>& 
             Fit(beside.top() + kOffset, frame.height(), screen.top(), screen.height())};
 }
 
-void PlaceBesideNewest(const Window& window, QWidget& native) {
+QPoint PlaceFirst(const QSize& frame, const QList<QRect>& screens) {
+    const QRect& screen = screens.front();
+    return {Fit(screen.left() + (screen.width() - frame.width()) / 2, frame.width(), screen.left(),
+                screen.width()),
+            Fit(screen.top() + (screen.height() - frame.height()) / 2, frame.height(), screen.top(),
+                screen.height())};
+}
+
+namespace {
+
+// The available areas of the screens, the primary's first.
+QList<QRect> AvailableAreas() {
     QList<QRect> screens;
     if (const QScreen* primary = QGuiApplication::primaryScreen())
         screens.append(primary->availableGeometry());
     for (const QScreen* screen : QGuiApplication::screens())
         if (screen != QGuiApplication::primaryScreen()) screens.append(screen->availableGeometry());
     if (screens.isEmpty()) screens.append(QRect(0, 0, 1280, 800));
+    return screens;
+}
 
-    QWidget* beside = nullptr;
+QWidget* NewestOtherShown(const Window& window) {
+    QWidget* newest = nullptr;
     for (const auto& other : OpenWindows())
         if (other.get() != &window && other->NativeHandle() &&
             other->NativeHandle()->window()->isVisible())
-            beside = other->NativeHandle()->window();
+            newest = other->NativeHandle()->window();
+    return newest;
+}
+
+}  // namespace
+
+void ShowPlaced(const Window& window, QWidget& native) {
+    const QList<QRect> screens = AvailableAreas();
     QSize frame = native.sizeHint().expandedTo(native.size());
-    if (!beside) {
-        QRect centred(QPoint(0, 0), frame);
-        centred.moveCenter(screens.front().center());
-        native.move(centred.topLeft());
+    if (QWidget* beside = NewestOtherShown(window)) {
+        // The new window is not shown yet, so its title bar and borders are taken to be the
+        // same as those of the window beside it.
+        const QRect besideFrame = beside->frameGeometry();
+        frame += besideFrame.size() - beside->size();
+        native.move(PlaceBeside(besideFrame, frame, screens));
+        native.show();
         return;
     }
-    // The new window is not shown yet, so its title bar and borders are taken to be the same
-    // as those of the window beside it.
-    const QRect besideFrame = beside->frameGeometry();
-    frame += besideFrame.size() - beside->size();
-    native.move(PlaceBeside(besideFrame, frame, screens));
+    // The title bar and borders are known only when the window was shown before; where the
+    // system tells them as the window is shown, a frame larger than counted is placed again.
+    const QSize known = native.frameGeometry().size() - native.size();
+    native.move(PlaceFirst(frame + known, screens));
+    native.show();
+    const QSize margins = native.frameGeometry().size() - native.size();
+    if (margins != known) native.move(PlaceFirst(frame + margins, screens));
 }
 
 }  // namespace fw::detail

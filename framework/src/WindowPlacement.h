@@ -13,9 +13,9 @@ class Window;
 
 namespace fw::detail {
 
-// Moves a window shown for the first time beside the newest other visible window (PlaceBeside),
-// or to the centre of the primary screen when there is none.
-void PlaceBesideNewest(const Window& window, QWidget& native);
+// Shows a hidden window: beside the newest other visible window (PlaceBeside), or on the primary
+// screen when there is none (PlaceFirst).
+void ShowPlaced(const Window& window, QWidget& native);
 
 // Where a window whose frame is `frame` large goes beside the window whose frame is `beside`:
 // the top left of its frame. `screens` are the available areas of the screens (at least one).
@@ -24,5 +24,11 @@ void PlaceBesideNewest(const Window& window, QWidget& native);
 // none of these has room, over it, offset a little. Always wholly on that screen when it fits
 // there, else at the screen's top left, so that its title bar can be reached.
 QPoint PlaceBeside(const QRect& beside, const QSize& frame, const QList<QRect>& screens);
+
+// Where a window whose frame is `frame` large goes when no other window is shown: the top left
+// of its frame, on the first of `screens` (the primary; at least one). Centred and wholly on
+// that screen where it fits; along a side where it does not, at the screen's top or left edge,
+// so that its title bar can be reached.
+QPoint PlaceFirst(const QSize& frame, const QList<QRect>& screens);
 
 }  // namespace fw::detail

@@ -117,6 +117,11 @@ protected:
 
 private:
     void Reparent();
+    // The common part of the setters: the value stored; the widget to show it in, if any.
+    template <class T>
+    QWidget* Store(T& field, const T& value);
+    // Stores a coordinate clamped to low..kMaxCoordinate and moves the widget to it.
+    void StoreCoordinate(std::int64_t& field, std::int64_t value, std::int64_t low);
 
     std::unique_ptr<detail::NativeWidget> native_;
     std::weak_ptr<RectControl> parent_;

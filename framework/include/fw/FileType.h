@@ -35,7 +35,9 @@ public:
     std::string Operator_Convert();
 
 private:
-    void Withdraw();
+    // The common part of the setters: the value stored, the registration withdrawn.
+    template <class T>
+    void Change(T& field, const T& value);
 
     std::string name_, extensions_, macType_, macCreator_, mimeType_, conformsTo_, uti_;
     bool imported_ = false, registered_ = false;

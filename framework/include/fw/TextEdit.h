@@ -45,6 +45,11 @@ protected:
     bool readOnly_ = false, hasBorder_ = true, allowTabs_ = false;
     fw::Color textColor_{0}, background_{0x00ffffff};
     std::int64_t alignment_ = 0, maxChars_ = 0;
+
+private:
+    // The common part of the setters: the value stored and shown in the widget, if any.
+    template <class T>
+    void StoreEditState(T& field, const T& value);
 };
 
 // A one-line text field.

@@ -111,6 +111,10 @@ public:
 private:
     void SyncNative();
     void SyncTabOrder();
+    // The common part of the setters: the value stored, then handed to the native window
+    // unless construction is collecting the values first.
+    template <class T, class V>
+    void Store(T& field, V&& value);
 
     struct Entry {
         std::string name;
