@@ -229,6 +229,9 @@ TEST(CommandLineTail, JoinsTheArgumentsAsTheWindowsEntryWouldReceiveThem) {
         {{"ukisomi", "a\\\\\"b"}, L"\"a\\\\\\\\\\\"b\""},
         {{"ukisomi", "かるた", "百人一首"}, L"かるた 百人一首"},
         {{"ukisomi", "\xF0\x9F\x8E\xB4"}, L"\U0001F3B4"},
+        // The edges of the well-formed ranges.
+        {{"ukisomi", "\xC2\x80\xED\x9F\xBF\xEE\x80\x80\xF0\x90\x80\x80\xF4\x8F\xBF\xBF"},
+         L"\u0080\uD7FF\uE000\U00010000\U0010FFFF"},
     };
     for (const TailCase& c : cases) {
         SCOPED_TRACE(c.argv.size() > 1 ? c.argv[1] : "(none)");
@@ -244,6 +247,13 @@ TEST(CommandLineTail, BytesThatAreNoValidUtf8BecomeReplacementCharacters) {
         {{"ukisomi", "\xED\xA0\x80"}, L"\uFFFD\uFFFD\uFFFD"},            // a surrogate
         {{"ukisomi", "\xF4\x90\x80\x80"}, L"\uFFFD\uFFFD\uFFFD\uFFFD"},  // beyond U+10FFFF
         {{"ukisomi", "\xE3\x41"}, L"\uFFFDA"},
+        {{"ukisomi", "\x80\xBF"}, L"\uFFFD\uFFFD"},                      // stray
+        {{"ukisomi", "\xF0\x9F\x8E"}, L"\uFFFD\uFFFD\uFFFD"},            // cut short
+        {{"ukisomi", "\xE0\x80\xAF"}, L"\uFFFD\uFFFD\uFFFD"},            // overlong
+        {{"ukisomi", "\xF0\x80\x80\xAF"}, L"\uFFFD\uFFFD\uFFFD\uFFFD"},  // overlong
+        {{"ukisomi", "\xED\xBF\xBF"}, L"\uFFFD\uFFFD\uFFFD"},            // a surrogate
+        {{"ukisomi", "\xF5\x80\x80\x80"}, L"\uFFFD\uFFFD\uFFFD\uFFFD"},  // beyond
+        {{"ukisomi", "a b\xFE"}, L"\"a b\uFFFD\""},                      // quoted all the same
     };
     for (const TailCase& c : cases) {
         SCOPED_TRACE(c.argv[1]);
