@@ -1,56 +1,19 @@
 #include "shell/CommandLine.h"
 
-#include <cstddef>
 #include <string_view>
+
+#include "fw/Utf8.h"
 
 namespace shell {
 
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
-
-// Decodes one code point from the front of `bytes` and drops what it used; a byte that does
-// not start a well-formed sequence (overlong, surrogate, beyond U+10FFFF, cut short) gives
-// U+FFFD and is dropped alone.
+// Decodes one code point from the front of `bytes` and drops what it used; each byte that does
+// not begin a well-formed sequence becomes U+FFFD on its own.
 char32_t TakeCodePoint(std::string_view& bytes) {
-    const auto lead = static_cast<unsigned char>(bytes.front());
-    if (lead < 0x80) {
-        bytes.remove_prefix(1);
-        return lead;
-    }
-    int length = 0;
-    char32_t value = 0, minimum = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        value = lead & 0x1F;
-        minimum = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        value = lead & 0x0F;
-        minimum = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        value = lead & 0x07;
-        minimum = 0x10000;
-    }
-    if (length == 0 || bytes.size() < static_cast<std::size_t>(length)) {
-        bytes.remove_prefix(1);
-        return kReplacement;
-    }
-    for (int i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(bytes[static_cast<std::size_t>(i)]);
-        if ((next & 0xC0) != 0x80) {
-            bytes.remove_prefix(1);
-            return kReplacement;
-        }
-        value = (value << 6) | (next & 0x3F);
-    }
-    if (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
-        bytes.remove_prefix(1);
-        return kReplacement;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(length));
-    return value;
+    const fw::utf8::Piece piece = fw::utf8::Front(bytes, fw::utf8::IllFormed::ByteByByte);
+    bytes.remove_prefix(piece.length);
+    return piece.codePoint;
 }
 
 void AppendWide(std::wstring& out, char32_t c) {
