@@ -84,7 +84,8 @@ void InitFileTypes() { FileTypes::Initialize(); }
 void NewAppInstance() {
     auto app = fw::RuntimeCheckCast<App>(fw::RuntimeNewObject(App::Lookup()));
     app->Constructor();
-    app->x_SetVersionData(1, 5, 0, 0, 3, UKISOMI_AUTHOR_LINE, "1.0", "");
+    app->x_SetVersionData(UKISOMI_VERSION_MAJOR, UKISOMI_VERSION_MINOR, UKISOMI_VERSION_PATCH, 0, 3,
+                          UKISOMI_AUTHOR_LINE, "1.0", "");
     app->SanityCheckWDDM();
     app->SetMenuBar(MenuBar1::Implicit());
     fw::RuntimeRegisterAppObject(app);
