@@ -8,10 +8,18 @@ set(UKISOMI_MAN_PAGE ${UKISOMI_PACKAGING_DIR}/ukisomi.6.in)
 ukisomi_require_files(${UKISOMI_PACKAGING_DIR}/copyright ${UKISOMI_DEB_CHANGELOG} ${UKISOMI_MAN_PAGE}
                       ${CMAKE_CURRENT_LIST_DIR}/PackageDepends.cmake)
 
-# A release that forgets its changelog entry stops here rather than ship a stale one.
+# The changelog is the package's history, written by hand; its top entry must be the project's
+# version (the top CMakeLists.txt), so a release that forgets its entry stops here rather than
+# ship a stale one.
 file(STRINGS ${UKISOMI_DEB_CHANGELOG} UKISOMI_DEB_LATEST LIMIT_COUNT 1)
-if(NOT UKISOMI_DEB_LATEST MATCHES "^ukisomi \\(${PROJECT_VERSION}\\) ")
-  message(FATAL_ERROR "${UKISOMI_DEB_CHANGELOG} does not start with an entry for ${PROJECT_VERSION}")
+if(UKISOMI_DEB_LATEST MATCHES "^ukisomi \\(([^)]*)\\) ")
+  set(UKISOMI_DEB_LATEST_VERSION ${CMAKE_MATCH_1})
+else()
+  set(UKISOMI_DEB_LATEST_VERSION "none: its first line is no entry's heading")
+endif()
+if(NOT UKISOMI_DEB_LATEST_VERSION STREQUAL PROJECT_VERSION)
+  message(FATAL_ERROR "${UKISOMI_DEB_CHANGELOG} does not start with an entry for "
+                      "${PROJECT_VERSION}; its top entry's version is ${UKISOMI_DEB_LATEST_VERSION}")
 endif()
 
 # Compressed as Debian wants: the best compression, and no name or time in the header, so the

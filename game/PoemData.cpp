@@ -1,5 +1,7 @@
 #include "game/PoemData.h"
 
+#include "fw/Utf8.h"
+
 namespace game {
 
 // Row r of ListBox1 is poem r, row r of ListBox3 poem 50 + r. The rows are design data and
@@ -245,32 +247,11 @@ std::string LowerPhrase(std::string_view poem) {
     return std::string(poem.substr(at + kIdeographicSpace.size()));
 }
 
-namespace {
-
-// The length of the well-formed sequence that starts at text[0], or 1 when there is none.
-std::size_t SequenceLength(std::string_view text) {
-    const auto lead = static_cast<unsigned char>(text[0]);
-    std::size_t length = 1;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-    }
-    if (length > text.size()) return 1;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 1;
-    }
-    return length;
-}
-
-}  // namespace
-
 std::vector<std::string> SplitCharacters(std::string_view utf8) {
     std::vector<std::string> characters;
     while (!utf8.empty()) {
-        const auto length = SequenceLength(utf8);
+        // Each byte that begins no well-formed sequence is a character of its own.
+        const auto length = fw::utf8::Front(utf8, fw::utf8::IllFormed::ByteByByte).length;
         characters.emplace_back(utf8.substr(0, length));
         utf8.remove_prefix(length);
     }

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <span>
-#include <string>
 
 #include "fw/Runtime.h"
 
@@ -39,10 +38,5 @@ void ApplicationAddMenuHandlers();
 // Called by the framework once it is ready: opens the game window.
 void LateStartup();
 void MakeDefaultView();
-
-// The command-line tail of a process started without wWinMain: argv[1..] as one wide string,
-// each argument quoted where the Windows convention needs it. UTF-8 is decoded; a byte that
-// is no part of valid UTF-8 becomes U+FFFD.
-std::wstring CommandLineTail(int argc, const char* const* argv);
 
 }  // namespace shell

@@ -14,6 +14,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE previousInstance, PWSTR comman
 
 #include <string>
 
+#include "shell/CommandLine.h"
+
 int main(int argc, char** argv) {
     const std::wstring tail = shell::CommandLineTail(argc, argv);
     // No instance handle off Windows; 10 is the default show mode (SW_SHOWDEFAULT).

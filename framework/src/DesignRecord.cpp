@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "fw/Exceptions.h"
+#include "fw/Utf8.h"
 
 namespace fw {
 
@@ -25,40 +26,6 @@ bool IsValidName(std::string_view name) {
     for (char c : name)
         if (!IsNameChar(static_cast<unsigned char>(c))) return false;
     return true;
-}
-
-// The offset of the first byte that does not begin a well-formed UTF-8 sequence (overlong
-// forms, surrogates and code points past U+10FFFF included), or npos when all of it is UTF-8.
-std::size_t FirstInvalidUtf8(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length;
-        unsigned char low = 0x80, high = 0xbf;  // allowed range of the second byte
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        } else if (lead >= 0xc2 && lead <= 0xdf) {
-            length = 2;
-        } else if (lead >= 0xe0 && lead <= 0xef) {
-            length = 3;
-            if (lead == 0xe0) low = 0xa0;
-            if (lead == 0xed) high = 0x9f;
-        } else if (lead >= 0xf0 && lead <= 0xf4) {
-            length = 4;
-            if (lead == 0xf0) low = 0x90;
-            if (lead == 0xf4) high = 0x8f;
-        } else {
-            return i;
-        }
-        if (text.size() - i < length) return i;
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto c = static_cast<unsigned char>(text[i + k]);
-            if (k == 1 ? (c < low || c > high) : (c < 0x80 || c > 0xbf)) return i;
-        }
-        i += length;
-    }
-    return std::string_view::npos;
 }
 
 std::string HexByte(unsigned char c) {
@@ -200,7 +167,9 @@ private:
                          std::to_string(countAt) + " runs past the end of the record (" +
                          std::to_string(Remaining()) + " bytes remain)");
                 const std::string_view text = record_.substr(pos_, static_cast<std::size_t>(count));
-                if (const std::size_t bad = FirstInvalidUtf8(text); bad != std::string_view::npos)
+                // Ill-formed UTF-8 refuses the record, naming its first bad byte.
+                if (const std::size_t bad = utf8::FirstIllFormed(text);
+                    bad != std::string_view::npos)
                     Fail("String value is not UTF-8 at byte " + std::to_string(pos_ + bad));
                 pos_ += text.size();
                 return std::string(text);
@@ -288,7 +257,7 @@ DesignRecordWriter& DesignRecordWriter::String(std::string_view name, std::strin
     if (value.size() > std::numeric_limits<std::uint32_t>::max())
         throw InvalidArgumentException("String value of " + std::to_string(value.size()) +
                                        " bytes is too long for a design record");
-    if (FirstInvalidUtf8(value) != std::string_view::npos)
+    if (utf8::FirstIllFormed(value) != std::string_view::npos)
         throw InvalidArgumentException("String value for \"" + Printable(name.substr(0, 80)) +
                                        "\" is not UTF-8");
     Name(name, PropertyType::String);

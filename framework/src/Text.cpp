@@ -3,24 +3,24 @@
 #include <charconv>
 #include <cmath>
 
+#include "fw/Utf8.h"
+
 namespace fw {
 
 namespace {
 
-// The length of the UTF-8 sequence that starts with `lead`; a stray byte counts as one.
-std::size_t SequenceLength(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if ((lead >> 5) == 0x6) return 2;
-    if ((lead >> 4) == 0xe) return 3;
-    if ((lead >> 3) == 0x1e) return 4;
-    return 1;
+// The bytes of the character at the front of `rest`. Ill-formed bytes never take the
+// characters after them along: the cut-short start of a sequence counts as one character,
+// and so does each byte that begins none.
+std::size_t CharacterLength(std::string_view rest) {
+    return utf8::Front(rest, utf8::IllFormed::MaximalSubpart).length;
 }
 
 // The byte offset just past the first `count` characters.
 std::size_t ByteOffsetOf(std::string_view text, std::int64_t count) {
     std::size_t offset = 0;
     for (std::int64_t i = 0; i < count && offset < text.size(); ++i)
-        offset += SequenceLength(static_cast<unsigned char>(text[offset]));
+        offset += CharacterLength(text.substr(offset));
     return offset < text.size() ? offset : text.size();
 }
 
@@ -50,7 +50,7 @@ std::string Left(std::string_view text, std::int64_t count) {
 std::int64_t Len(std::string_view text) {
     std::int64_t count = 0;
     for (std::size_t offset = 0; offset < text.size(); ++count)
-        offset += SequenceLength(static_cast<unsigned char>(text[offset]));
+        offset += CharacterLength(text.substr(offset));
     return count;
 }
 

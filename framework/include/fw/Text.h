@@ -7,6 +7,8 @@
 namespace fw {
 
 // Strings are std::string holding UTF-8; counts are of characters (code points), not bytes.
+// In text that is not well-formed UTF-8, the cut-short start of a sequence counts as one
+// character, and so does each other byte that begins no sequence (fw/Utf8.h).
 
 // The decimal digits of an Integer, with a minus sign when negative.
 std::string Str(std::int64_t value);

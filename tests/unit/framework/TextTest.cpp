@@ -72,6 +72,45 @@ TEST(TextTest, LenCountsCharacters) {
         EXPECT_EQ(fw::Len(c.text), c.expected) << c.text;
 }
 
+// Bytes that are no UTF-8 never make Len and Left read past the text, nor take the characters
+// after them along: the cut-short start of a sequence counts as one character, and so does
+// each other byte that begins no well-formed sequence.
+TEST(TextTest, LenAndLeftOnBytesThatAreNoUtf8) {
+    struct Case {
+        const char* label;
+        std::string text;
+        std::int64_t length;
+        std::string first;  // Left(text, 1)
+    };
+    const Case cases[] = {
+        {"stray continuation byte", "\x80z", 2, "\x80"},
+        {"two stray continuation bytes", "\xBF\x80", 2, "\xBF"},
+        {"cut short at the end", "\xE3\x81", 1, "\xE3\x81"},
+        {"four-byte cut short at the end", "\xF0\x9F\x8E", 1, "\xF0\x9F\x8E"},
+        {"cut short before a letter", "\xE3\x81z", 2, "\xE3\x81"},
+        {"lead byte before letters", "\xE3zy", 3, "\xE3"},
+        {"overlong two-byte form", "\xC0\xAF", 2, "\xC0"},
+        {"overlong three-byte form", "\xE0\x80\xAF", 3, "\xE0"},
+        {"overlong four-byte form", "\xF0\x80\x80\xAF", 4, "\xF0"},
+        {"surrogate", "\xED\xA0\x80", 3, "\xED"},
+        {"past U+10FFFF after F4", "\xF4\x90\x80\x80", 4, "\xF4"},
+        {"past U+10FFFF after F5", "\xF5\x80\x80\x80", 4, "\xF5"},
+        {"byte FF", "\xFFz", 2, "\xFF"},
+        // The edges of the well-formed ranges are one character each.
+        {"U+0080", "\xC2\x80z", 2, "\xC2\x80"},
+        {"U+D7FF", "\xED\x9F\xBFz", 2, "\xED\x9F\xBF"},
+        {"U+E000", "\xEE\x80\x80z", 2, "\xEE\x80\x80"},
+        {"U+10000", "\xF0\x90\x80\x80z", 2, "\xF0\x90\x80\x80"},
+        {"U+10FFFF", "\xF4\x8F\xBF\xBFz", 2, "\xF4\x8F\xBF\xBF"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(fw::Len(c.text), c.length);
+        EXPECT_EQ(fw::Left(c.text, 1), c.first);
+        EXPECT_EQ(fw::Left(c.text, c.length), c.text);
+    }
+}
+
 // The prompt clock shows Left(poem, seconds) for every whole second: each step adds exactly one
 // character, and the last shows the whole poem.
 TEST(TextTest, LeftOfEveryCountAgreesWithLen) {

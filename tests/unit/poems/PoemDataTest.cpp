@@ -199,4 +199,22 @@ TEST(SplitCharacters, KeepsSequencesWholeAndBadBytesApart) {
     for (const auto& [text, characters] : cases) EXPECT_EQ(game::SplitCharacters(text), characters);
 }
 
+TEST(SplitCharacters, BytesThatAreNoUtf8) {
+    const std::pair<std::string_view, std::vector<std::string>> cases[] = {
+        {"\xBF\x80", {"\xBF", "\x80"}},                          // stray continuation bytes
+        {"\xF0\x9F\x8E", {"\xF0", "\x9F", "\x8E"}},              // four-byte cut short
+        {"\xE3\x81z", {"\xE3", "\x81", "z"}},                    // cut short before a letter
+        {"\xC1\xBF", {"\xC1", "\xBF"}},                          // overlong two-byte form
+        {"\xE0\x80\xAF", {"\xE0", "\x80", "\xAF"}},              // overlong three-byte form
+        {"\xF0\x80\x80\xAF", {"\xF0", "\x80", "\x80", "\xAF"}},  // overlong four-byte form
+        {"\xED\xA0\x80", {"\xED", "\xA0", "\x80"}},              // surrogate
+        {"\xF4\x90\x80\x80", {"\xF4", "\x90", "\x80", "\x80"}},  // past U+10FFFF
+        {"\xFFz", {"\xFF", "z"}},
+        // The edges of the well-formed ranges stay whole.
+        {"\xC2\x80\xED\x9F\xBF\xEE\x80\x80\xF0\x90\x80\x80\xF4\x8F\xBF\xBF",
+         {"\xC2\x80", "\xED\x9F\xBF", "\xEE\x80\x80", "\xF0\x90\x80\x80", "\xF4\x8F\xBF\xBF"}},
+    };
+    for (const auto& [text, characters] : cases) EXPECT_EQ(game::SplitCharacters(text), characters);
+}
+
 }  // namespace

@@ -243,6 +243,47 @@ TEST(DesignRecordReader, RejectsAMalformedRecordWholeNamingEntryAndOffset) {
     }
 }
 
+// A String value must be well-formed UTF-8: the message names the first byte that is not, as
+// an offset in the record (the value's bytes start at byte 9).
+TEST(DesignRecordReader, NamesTheFirstByteOfAStringThatIsNoUtf8) {
+    struct Case {
+        const char* label;
+        std::string text;
+        std::size_t badByte;  // 0 for a value that is read
+    };
+    const Case cases[] = {
+        {"stray continuation byte", "a\x80", 10},
+        {"cut short at the end", "ab\xE6\x98", 11},
+        {"cut short before a letter", "\xE6\x98z", 9},
+        {"overlong two-byte form", "\xC0\xAF", 9},
+        {"overlong three-byte form", "a\xE0\x80\xAF", 10},
+        {"overlong four-byte form", "\xF0\x80\x80\xAF", 9},
+        {"surrogate after a character", "あ\xED\xA0\x80", 12},
+        {"past U+10FFFF after F4", "\xF4\x90\x80\x80", 9},
+        {"past U+10FFFF after F5", "\xF5\x80\x80\x80", 9},
+        {"byte FF", "ab\xFF", 11},
+        {"the edges of the well-formed ranges",
+         "\xC2\x80\xED\x9F\xBF\xEE\x80\x80\xF0\x90\x80\x80\xF4\x8F\xBF\xBF", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::string count(4, '\0');
+        count[0] = static_cast<char>(c.text.size());
+        const std::string record = "Text " + count + c.text;
+        if (c.badByte == 0) {
+            RecordProbe probe;
+            fw::RuntimeMassPropertySetter(probe, record);
+            ExpectSets(probe, {{"Text", c.text}});
+        } else {
+            const std::string message = RejectionOf(record);
+            EXPECT_NE(
+                message.find("String value is not UTF-8 at byte " + std::to_string(c.badByte)),
+                std::string::npos)
+                << message;
+        }
+    }
+}
+
 TEST(DesignRecordReader, NeverReadsPastTheRecordItIsGiven) {
     // The bytes after the view would complete the value; the reader must not see them.
     const std::string buffer = "Text " + Hex("04 00 00 00") + "abcd";
