@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -29,9 +30,12 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 class ControlTest : public FrameworkTest {};
 
 struct RowsCase {
+    const char* name;
     std::string initialValue;
     std::vector<std::string> rows;
 };
+
+void PrintTo(const RowsCase& c, std::ostream* out) { *out << c.name; }
 
 class ListboxRowsTest : public ControlTest, public ::testing::WithParamInterface<RowsCase> {};
 
@@ -59,12 +63,15 @@ TEST_P(ListboxRowsTest, RowsOfTheInitialValueWithoutLineEnds) {
 
 INSTANTIATE_TEST_SUITE_P(
     InitialValues, ListboxRowsTest,
-    ::testing::Values(RowsCase{"", {}}, RowsCase{"\r\n", {""}},
-                      RowsCase{"あきのたの　かりほのいほの\r\nはるすぎて　なつきにけらし\r\n",
+    ::testing::Values(RowsCase{"Empty", "", {}}, RowsCase{"OneEmptyRow", "\r\n", {""}},
+                      RowsCase{"TwoPoemLines",
+                               "あきのたの　かりほのいほの\r\nはるすぎて　なつきにけらし\r\n",
                                {"あきのたの　かりほのいほの", "はるすぎて　なつきにけらし"}},
-                      RowsCase{"a\r\nb", {"a", "b"}}, RowsCase{"a\nb\rc\r\n", {"a", "b", "c"}},
-                      RowsCase{"a\r\n\r\nb\r\n", {"a", "", "b"}},
-                      RowsCase{"a\r\r\nb", {"a", "", "b"}}));
+                      RowsCase{"NoLineEndAfterTheLast", "a\r\nb", {"a", "b"}},
+                      RowsCase{"LoneLineFeedAndReturn", "a\nb\rc\r\n", {"a", "b", "c"}},
+                      RowsCase{"EmptyRowBetween", "a\r\n\r\nb\r\n", {"a", "", "b"}},
+                      RowsCase{"ReturnBeforeALineEnd", "a\r\r\nb", {"a", "", "b"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ControlTest, FiftyDesignRowsReadBackInOrder) {
     std::string value;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -28,10 +29,13 @@ constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
 const std::string kPoem = "あきのたの　かりほのいほの　とまをあらみ";
 
 struct LeftCase {
+    const char* name;
     std::string text;
     std::int64_t count;
     std::string expected;
 };
+
+void PrintTo(const LeftCase& c, std::ostream* out) { *out << c.name; }
 
 class LeftTest : public ::testing::TestWithParam<LeftCase> {};
 
@@ -42,19 +46,24 @@ TEST_P(LeftTest, TakesCharactersNotBytes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, LeftTest,
-    ::testing::Values(LeftCase{"あいうえお", 3, "あいう"}, LeftCase{"あいうえお", 1, "あ"},
-                      LeftCase{"あいうえお", 5, "あいうえお"},
-                      LeftCase{"あいうえお", 6, "あいうえお"},  // past the end: the whole text
-                      LeftCase{"あいうえお", kMax, "あいうえお"}, LeftCase{"あいうえお", 0, ""},
-                      LeftCase{"あいうえお", -1, ""},  // negative: empty
-                      LeftCase{"あいうえお", kMin, ""},
-                      LeftCase{"あ　い", 2, "あ　"},  // U+3000 is one character
-                      LeftCase{kPoem, 6, "あきのたの　"}, LeftCase{kPoem, 7, "あきのたの　か"},
-                      LeftCase{"aあb", 2, "aあ"},
-                      LeftCase{"\xF0\xA0\x80\x8Bx", 1, "\xF0\xA0\x80\x8B"}, LeftCase{"", 3, ""},
+    ::testing::Values(LeftCase{"ThreeOfFive", "あいうえお", 3, "あいう"},
+                      LeftCase{"OneOfFive", "あいうえお", 1, "あ"},
+                      LeftCase{"AllFive", "あいうえお", 5, "あいうえお"},
+                      LeftCase{"PastTheEnd", "あいうえお", 6, "あいうえお"},  // the whole text
+                      LeftCase{"LargestCount", "あいうえお", kMax, "あいうえお"},
+                      LeftCase{"Zero", "あいうえお", 0, ""},
+                      LeftCase{"Negative", "あいうえお", -1, ""},  // empty
+                      LeftCase{"SmallestCount", "あいうえお", kMin, ""},
+                      LeftCase{"IdeographicSpace", "あ　い", 2, "あ　"},  // U+3000 is one character
+                      LeftCase{"PoemToItsFirstSpace", kPoem, 6, "あきのたの　"},
+                      LeftCase{"PoemPastItsFirstSpace", kPoem, 7, "あきのたの　か"},
+                      LeftCase{"MixedWidths", "aあb", 2, "aあ"},
+                      LeftCase{"FourByteCharacter", "\xF0\xA0\x80\x8Bx", 1, "\xF0\xA0\x80\x8B"},
+                      LeftCase{"EmptyText", "", 3, ""},
                       // A sequence cut short at the end is kept whole and never read past.
-                      LeftCase{"a\xE3\x81", 2, "a\xE3\x81"},
-                      LeftCase{"a\xE3\x81", 9, "a\xE3\x81"}));
+                      LeftCase{"CutSequenceKept", "a\xE3\x81", 2, "a\xE3\x81"},
+                      LeftCase{"CutSequenceNotReadPast", "a\xE3\x81", 9, "a\xE3\x81"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TextTest, LenCountsCharacters) {
     struct Case {

@@ -18,10 +18,31 @@
 namespace fwtest {
 namespace {
 
-// Runs the framework's event loop for about `milliseconds`.
-void RunLoopFor(int milliseconds) {
-    QTimer::singleShot(milliseconds, [] { fw::Application::Quit(0); });
+// Runs the framework's event loop until a handler of the test quits it. False when a guard,
+// seconds long, had to quit it: what the test waited for never came.
+bool RunLoopUntilQuit() {
+    QTimer guard;
+    guard.setSingleShot(true);
+    bool guarded = false;
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        guarded = true;
+        fw::Application::Quit(0);
+    });
+    guard.start(10000);
     fw::RuntimeRun();
+    return !guarded;
+}
+
+// Runs the event loop for `periods` periods as the loop delivers them: until a timer of
+// `milliseconds` started now has fired that often.
+bool RunLoopForPeriods(int milliseconds, int periods) {
+    QTimer counter;
+    int fired = 0;
+    QObject::connect(&counter, &QTimer::timeout, [&] {
+        if (++fired == periods) fw::Application::Quit(0);
+    });
+    counter.start(milliseconds);
+    return RunLoopUntilQuit();
 }
 
 class TimerTest : public FrameworkTest {};
@@ -33,18 +54,18 @@ TEST_F(TimerTest, RunModeTwoFiresAgainAndAgainEveryPeriod) {
     timer->Action.Attach([&](const fw::ObjectRef& sender) {
         EXPECT_EQ(sender, timer);
         at.push_back(clock.elapsed());
+        if (at.size() == 5) fw::Application::Quit(0);
     });
     timer->SetPeriod(40);
     clock.start();
     timer->SetRunMode(2);
-    RunLoopFor(400);
+    ASSERT_TRUE(RunLoopUntilQuit()) << "it ticked " << at.size() << " times";
     const qint64 elapsed = clock.elapsed();
     EXPECT_EQ(timer->RunMode(), 2);
     EXPECT_EQ(timer->Period(), 40);
     EXPECT_TRUE(timer->IsRunning());
     timer->SetRunMode(0);
 
-    ASSERT_GE(at.size(), 3u) << "in " << elapsed << " ms";
     // Never faster than its period (a late tick may shorten the next gap, not add ticks).
     EXPECT_LE(static_cast<qint64>(at.size()), elapsed / 36 + 1);
     EXPECT_GE(at.front(), 36);
@@ -61,7 +82,7 @@ TEST_F(TimerTest, RunModeOneFiresOnceAndZeroNever) {
     off->SetPeriod(10);
     off->SetRunMode(2);
     off->SetRunMode(0);
-    RunLoopFor(150);
+    ASSERT_TRUE(RunLoopForPeriods(10, 10));
     EXPECT_EQ(onceTicks, 1);
     EXPECT_EQ(once->RunMode(), 0);
     EXPECT_EQ(offTicks, 0);
@@ -75,33 +96,33 @@ TEST_F(TimerTest, SettingThePeriodOnEveryTickKeepsItTicking) {
     auto timer = std::make_shared<fw::Timer>();
     int ticks = 0;
     timer->Action.Attach([&](const fw::ObjectRef& sender) {
-        ++ticks;
+        if (++ticks == 3) fw::Application::Quit(0);
         fw::RuntimeCheckCast<fw::Timer>(sender)->SetPeriod(30);
     });
     timer->SetPeriod(30);
     timer->SetRunMode(2);
-    RunLoopFor(300);
+    EXPECT_TRUE(RunLoopUntilQuit()) << "it stopped after " << ticks << " ticks";
     timer->SetRunMode(0);
-    EXPECT_GE(ticks, 3);
 }
 
 TEST_F(TimerTest, ThrowingHandlerLeavesTheEventLoopRunning) {
     auto timer = std::make_shared<fw::Timer>();
     int ticks = 0;
+    // Started by the third tick, an event of another source that ends the loop.
+    QTimer later;
+    later.setSingleShot(true);
+    QObject::connect(&later, &QTimer::timeout, [] { fw::Application::Quit(0); });
     timer->Action.Attach([&](const fw::ObjectRef&) {
-        ++ticks;
+        if (++ticks == 3) later.start(0);
         throw fw::NilObjectException("tick " + std::to_string(ticks));
     });
-    bool later = false;
-    QTimer::singleShot(200, [&] { later = true; });
     timer->SetPeriod(20);
     timer->SetRunMode(2);
-    RunLoopFor(300);
+    ASSERT_TRUE(RunLoopUntilQuit())
+        << "the loop stopped running events after " << ticks << " ticks";
     EXPECT_TRUE(timer->IsRunning());
     timer->SetRunMode(0);
 
-    EXPECT_TRUE(later) << "the loop stopped running events";
-    ASSERT_GE(ticks, 3);
     ASSERT_EQ(Reports().size(), static_cast<std::size_t>(ticks));
     EXPECT_EQ(Reports()[0].className, "NilObjectException");
     EXPECT_EQ(Reports()[0].message, "tick 1");
@@ -156,7 +177,7 @@ TEST_F(TimerTest, DestroyedRunningTimerFiresNoMore) {
         timer->SetPeriod(5);
         timer->SetRunMode(2);
     }
-    RunLoopFor(60);
+    ASSERT_TRUE(RunLoopForPeriods(5, 12));
     EXPECT_EQ(ticks, 0);
 }
 

@@ -143,12 +143,13 @@ TEST_F(HardeningTest, TheEventLoopGoesOnPastATimerHandlerThatRaises) {
     });
     timer->SetPeriod(20);
     win->ScoreFiled()->SetText("typed");
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(400);
-    while (std::chrono::steady_clock::now() < until && ticks < 5) {
+    // Until the fifth tick; the guard, seconds long, only ends a wait for ticks that stopped.
+    const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (ticks < 5 && std::chrono::steady_clock::now() < guard) {
         fw::ProcessEvents();
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    ASSERT_GE(ticks, 3) << "the timer stopped firing after its handler raised";
+    ASSERT_GE(ticks, 5) << "the timer stopped firing after its handler raised";
     const auto reported = TakeUnhandled();
     EXPECT_EQ(reported.size(), static_cast<std::size_t>(ticks));
     for (const auto& r : reported) EXPECT_EQ(r, "OutOfBoundsException: a further timer handler");
