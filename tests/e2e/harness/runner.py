@@ -121,6 +121,7 @@ def run(test, description, args=None):
     session = Session(args.name, args)
     started = time.monotonic()
     try:
+        xwindows.check_keys_do_not_repeat()
         test(session)
         print("PASS %s (%.1f s)" % (args.name, time.monotonic() - started))
         if os.environ.get("UKISOMI_E2E_KEEP"):  # keep the screenshots of a passing run too
