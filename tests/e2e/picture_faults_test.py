@@ -80,7 +80,7 @@ def play_two_rounds(game, empty, empty_name, blank_round_one, blank_round_two):
     """Opens, deals round 1, judges a click on the face of slot 5, deals round 2, and quits. The
     slots show `empty` at opening, and so do the blank ones of each round: they paint nothing."""
     game.wait_for_game_window()
-    board.check_opening(game, game.shot("opened"), empty, empty_name)
+    board.wait_for_opening(game, empty, empty_name)
 
     game.press_start()
     game.wait_text(board.KAISU_FIELD, "1", "the round field after 開始")

@@ -11,10 +11,11 @@ from harness.pictures import green_reference
 from harness.runner import run
 
 
-def check_board_at_opening(game, green):
-    image = game.shot("opened")
-    board.check_opening(game, image, green, "green")
-    check(not dark_pixels(game, image, board.LABEL1), "the judging label shows before any click")
+def wait_for_board_at_opening(game, green):
+    def no_verdict(image):
+        check(not dark_pixels(game, image, board.LABEL1), "the judging label shows before any click")
+
+    board.wait_for_opening(game, green, "green", also=no_verdict)
 
 
 def dark_pixels(game, image, rect):
@@ -73,7 +74,7 @@ def test(session):
     xwindows.check_title(xwindows.window_properties(game.window), "Ukisomi", "game window")
     check(game.geometry[2:] == board.WINDOW_SIZE,
           "the game window is %dx%d, not 570x510" % game.geometry[2:])
-    check_board_at_opening(game, green)
+    wait_for_board_at_opening(game, green)
     for rect, what in ((board.KAISU_FIELD, "round"), (board.SCORE_FIELD, "score"), (board.TOTAL_FIELD, "total"),
                        (board.HIGH_SCORE_FIELD, "high score")):
         game.wait_text(rect, "0", "the %s field at opening" % what)
@@ -85,8 +86,10 @@ def test(session):
     game.wait_text(board.KAISU_FIELD, "1", "the round field after 開始")
     check(judge_label(game) is None, "the judging label shows before a click")
     first = click_and_judge(game, 0)
-    image, _ = board.wait_for_deal(game, green)
-    check(dark_pixels(game, image, board.LABEL1), "the judging label's place shows no text after a click")
+    board.wait_for_deal(game, green)
+    # The accessibility tree has the verdict once the label holds it; the screen, once painted.
+    game.wait_for_screen(lambda image: dark_pixels(game, image, board.LABEL1),
+                         "the judging label's text painted after a click", "judged")
     verdicts = {first}
     if first == "正解":
         total = points_of_right_click(game)

@@ -41,7 +41,7 @@ def test(session):
                          env=desktop_environment(), window_owner=owner_of_window_titled("Ukisomi"),
                          accessible=False)
     game.wait_for_game_window()
-    board.check_opening(game, game.shot("opened"), green, "green")
+    board.wait_for_opening(game, green, "green")
     game.press_start()
     board.wait_for_deal(game, green)
     game.quit_with_ctrl_q()

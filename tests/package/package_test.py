@@ -119,13 +119,20 @@ def check_board(session, root):
 
     game = session.start([os.path.join(root, GAME)])
     game.wait_for_game_window()
-    board.check_opening(game, game.shot("opened"), green, "green")
+    board.wait_for_opening(game, green, "green")
 
     game.press_start()
     game.wait_text(board.KAISU_FIELD, "1", "the round field after 開始")
-    shot, _ = board.wait_for_deal(game, green, label="round-1")
+    board.wait_for_deal(game, green, label="round-1")
+    game.wait_for_screen(lambda image: check_round_one(game, image, cards),
+                         "round 1's cards, the marked one among them", "round-1-cards")
+    game.quit_with_ctrl_q()
+
+
+def check_round_one(game, image, cards):
+    """Each face shows its card of round 1, and face 5 the package's marked picture."""
     for slot in range(10):
-        seen = face_colours(game, shot, slot)
+        seen = face_colours(game, image, slot)
         if slot == MARKED_SLOT:
             off = difference(seen, [MARKER] * len(seen))
             check(off <= MATCH_LIMIT, "face %d does not show the package's marked picture "
@@ -136,7 +143,7 @@ def check_board(session, root):
         check(off[slot] <= MATCH_LIMIT and closest == slot,
               "face %d does not show card %d: mean difference %.1f, closest card %d"
               % (slot, slot, off[slot], closest))
-    game.quit_with_ctrl_q()
+    return True
 
 
 def main():

@@ -33,9 +33,17 @@ WINE_TIMEOUT = 240
 def show_title(window, title, what):
     """Both title properties, as Wine writes them from the window's text, hold the title."""
     props = window_properties(window)
+    check_title(props, title, what)
     print("%s: %s" % (what, ", ".join("%s %r" % (name, text_value(props[name]))
                                       for name in ("WM_NAME", "_NET_WM_NAME") if name in props)))
-    check_title(props, title, what)
+    return True
+
+
+def wait_for_title_and_icon(window, title, icon, what):
+    """Waits, bounded, for the window's title and icon: Wine writes a window's properties from
+    its own state, which a mapped window need not have caught up with."""
+    wait_until(lambda: show_title(window, title, what), 10, "the %s's title" % what)
+    wait_until(lambda: check_icon(window, icon, what), 10, "the %s's icon" % what)
 
 
 def check_no_icon_file(folder):
@@ -63,6 +71,7 @@ def check_icon(window, reference, what):
     check(not wrong, "the %s's icon differs from the program's at %d of its %d opaque pixels"
           % (what, len(wrong), len(opaque)))
     print("%s: icon sizes %s, 32 x 32 the program's" % (what, sorted(icons)))
+    return True
 
 
 def start(session):
@@ -93,9 +102,8 @@ def test(session):
         " (the Wine prefix was made first)" if fresh_prefix else ""))
     check(game.geometry[2:] == board.WINDOW_SIZE, "the game window's client area is %dx%d, not %dx%d"
           % (game.geometry[2:] + board.WINDOW_SIZE))
-    show_title(game.window, "Ukisomi", "game window")
-    check_icon(game.window, icon, "game window")
-    board.check_opening(game, game.shot("opened"), green, "green")
+    wait_for_title_and_icon(game.window, "Ukisomi", icon, "game window")
+    board.wait_for_opening(game, green, "green")
 
     # Each press deals the next ten cards; the eleventh ends the game after round ten.
     faces = None
@@ -112,8 +120,7 @@ def test(session):
     check(window_geometry(game.window) == game.geometry,
           "the game window did not stay as it was beside the result window: %r"
           % (window_geometry(game.window),))
-    show_title(result, "", "result window")
-    check_icon(result, icon, "result window")
+    wait_for_title_and_icon(result, "", icon, "result window")
     screen = tuple(int(v) for v in command("xdotool", "getdisplaygeometry").split())
     check(geometry[0] >= 0 and geometry[1] >= 0 and geometry[0] + geometry[2] <= screen[0]
           and geometry[1] + geometry[3] <= screen[1],

@@ -9,9 +9,9 @@ One concern a module:
   closing a window as a window manager does;
 - pictures: RGB images, PNG files read and written, colours compared;
 - a11y: the program's widgets read through the accessibility tree;
-- board: the game window's layout, its result text, and the board by its pixels (the look at
-  opening, the wait for a deal);
+- board: the game window's layout, its result text, and the board by its pixels (the waits for
+  its look at opening and for a deal);
 - game: one run of the program, given its command, environment and how to find its windows;
-- runner: a test's session (scratch folder, screenshots, games) and run(test), which makes a
-  script's exit code and keeps the evidence of a failure.
+- runner: a test's session (scratch folder, screenshots and the wait for one to show a state,
+  games) and run(test), which makes a script's exit code and keeps the evidence of a failure.
 """

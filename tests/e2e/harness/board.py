@@ -1,7 +1,8 @@
 """The game window as a player sees it: where its controls lie, the texts of the result, and the
-board by its pixels: its look at opening and the wait for a deal, one probe for every test."""
+board by its pixels: the waits for its look at opening and for a deal, one probe for every
+test."""
 
-from .checks import check, wait_until
+from .checks import check
 from .pictures import near
 
 # The game window's layout, in content coordinates (left, top, width, height).
@@ -97,15 +98,27 @@ def check_opening(game, image, empty, empty_name):
             check(near(colour, empty), "slot %d is not %s at %d,%d: %r" % (slot, empty_name, x, y, colour))
 
 
-def wait_for_deal(game, empty, blank=(), before=None, timeout=5, label="dealt"):
+def wait_for_opening(game, empty, empty_name, also=None, timeout=15):
+    """Waits until the board shows its look at opening (check_opening), and what also(image)
+    checks besides, and returns that screenshot."""
+    def opened(image):
+        check_opening(game, image, empty, empty_name)
+        if also:
+            also(image)
+        return True
+
+    image, _ = game.wait_for_screen(opened, "the board at opening", "opened", timeout)
+    return image
+
+
+def wait_for_deal(game, empty, blank=(), before=None, timeout=15, label="dealt"):
     """Waits until the faces show a deal: a card on every slot but the `blank` ones, whose faces
     paint nothing, so that the colour beneath (`empty`) shows all over them; the cards differ
     from one another, and the faces from `before` (a former deal's); two screenshots in a row
     agree, so the deal is painted whole. Returns that screenshot and the faces' pixels."""
     seen = []
 
-    def dealt():
-        image = game.shot(label)
+    def dealt(image):
         shares = [empty_share(game, image, slot, empty) for slot in range(10)]
         bare = [slot for slot in range(10) if slot not in blank and shares[slot] > 0.5]
         check(not bare, "faces %s still show no card" % bare)
@@ -116,9 +129,9 @@ def wait_for_deal(game, empty, blank=(), before=None, timeout=5, label="dealt"):
         cards = [slot for slot in range(10) if slot not in blank]
         alike = [(a, b) for a in cards for b in cards if a < b and faces[a] == faces[b]]
         check(not alike, "faces %s show the same picture" % alike)
-        steady = bool(seen) and seen[-1][1] == faces
-        seen.append((image, faces))
+        steady = bool(seen) and seen[-1] == faces
+        seen.append(faces)
         return steady
 
-    wait_until(dealt, timeout, "the deal (%s)" % label, interval=0.2)
-    return seen[-1]
+    image, _ = game.wait_for_screen(dealt, "the deal (%s)" % label, label, timeout)
+    return image, seen[-1]

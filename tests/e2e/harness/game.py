@@ -155,6 +155,9 @@ class Game:
     def shot(self, label):
         return self.session.shot(label)
 
+    def wait_for_screen(self, holds, what, label, timeout=15):
+        return self.session.wait_for_screen(holds, what, label, timeout)
+
     def local(self, image, x, y, geometry=None):
         geometry = geometry or self.geometry
         return image.rgb(geometry[0] + x, geometry[1] + y)

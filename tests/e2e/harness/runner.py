@@ -11,7 +11,7 @@ import time
 import traceback
 
 from . import xwindows
-from .checks import Failure, Skip
+from .checks import Failure, Skip, wait_until
 from .game import Game, desktop_environment
 from .pictures import picture_names
 
@@ -45,10 +45,36 @@ class Session:
         return game
 
     def shot(self, label):
-        self.shot_count += 1
-        image = xwindows.screenshot(os.path.join(self.scratch, "shot.xwd"))
-        self.shots.append((self.shot_count, label, image))
+        """A screenshot, kept as evidence under `label`."""
+        image = self.screen()
+        self.keep(label, image)
         return image
+
+    def screen(self):
+        return xwindows.screenshot(os.path.join(self.scratch, "shot.xwd"))
+
+    def keep(self, label, image):
+        self.shot_count += 1
+        self.shots.append((self.shot_count, label, image))
+
+    def wait_for_screen(self, holds, what, label, timeout=15, interval=0.2):
+        """Takes screenshots until holds(image) gives a true value, and returns the screenshot
+        and that value: a window maps before it is painted, and paints in steps. holds raises
+        Failure to say what is still wrong; after timeout seconds the test fails with that
+        reason. The last screenshot is kept under `label`, the one the check passed or failed
+        on."""
+        last = []
+
+        def look():
+            last[:] = [self.screen()]
+            return holds(last[0])
+
+        try:
+            value = wait_until(look, timeout, what, interval=interval)
+        finally:
+            if last:
+                self.keep(label, last[0])
+        return last[0], value
 
     def copy_program(self, pictures=True, layout="beside"):
         """A copy of the binary (and its pictures) in a scratch folder: "beside" puts the pictures
@@ -121,6 +147,7 @@ def run(test, description, args=None):
     session = Session(args.name, args)
     started = time.monotonic()
     try:
+        xwindows.check_keys_do_not_repeat()
         test(session)
         print("PASS %s (%.1f s)" % (args.name, time.monotonic() - started))
         if os.environ.get("UKISOMI_E2E_KEEP"):  # keep the screenshots of a passing run too

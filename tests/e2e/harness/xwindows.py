@@ -1,7 +1,9 @@
 """X windows and pixels: the X tools run as commands, the shown windows and their geometry and
-properties, screenshots of the root window (xwd) read into pictures, and closing a window as a
-window manager's close box does (the tests' Xvfb has no window manager)."""
+properties, screenshots of the root window (xwd) read into pictures, closing a window as a
+window manager's close box does (the tests' Xvfb has no window manager), and the check that the
+server repeats no held key."""
 
+import contextlib
 import ctypes
 import re
 import struct
@@ -145,20 +147,48 @@ class _XEvent(ctypes.Union):
     _fields_ = [("xclient", _XClientMessage), ("pad", ctypes.c_long * 24)]
 
 
-def request_close(window):
-    """Asks a window to close as a window manager's close box does (WM_DELETE_WINDOW)."""
+class _XKeyboardState(ctypes.Structure):
+    _fields_ = [("key_click_percent", ctypes.c_int), ("bell_percent", ctypes.c_int),
+                ("bell_pitch", ctypes.c_uint), ("bell_duration", ctypes.c_uint),
+                ("led_mask", ctypes.c_ulong), ("global_auto_repeat", ctypes.c_int),
+                ("auto_repeats", ctypes.c_char * 32)]
+
+
+@contextlib.contextmanager
+def _xlib():
+    """libX11 and a connection to the X display of DISPLAY, closed afterwards."""
     x11 = ctypes.CDLL("libX11.so.6")
     x11.XOpenDisplay.restype = ctypes.c_void_p
     x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-    x11.XInternAtom.restype = ctypes.c_ulong
-    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
-                               ctypes.POINTER(_XEvent)]
-    x11.XFlush.argtypes = [ctypes.c_void_p]
     x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
     display = x11.XOpenDisplay(None)
     check(display, "cannot open the X display")
     try:
+        yield x11, display
+    finally:
+        x11.XCloseDisplay(display)
+
+
+def check_keys_do_not_repeat():
+    """The X server repeats no held key. A busy server that sees a sent key's release late takes
+    the key as held: with repeat on, it presses the key again and again (tests/e2e/with-xvfb
+    starts its server with repeat off)."""
+    with _xlib() as (x11, display):
+        x11.XGetKeyboardControl.argtypes = [ctypes.c_void_p, ctypes.POINTER(_XKeyboardState)]
+        state = _XKeyboardState()
+        x11.XGetKeyboardControl(display, ctypes.byref(state))
+    check(state.global_auto_repeat == 0, "the X server repeats held keys: run the test on a server "
+          "with key repeat off (tests/e2e/with-xvfb, or xset r off)")
+
+
+def request_close(window):
+    """Asks a window to close as a window manager's close box does (WM_DELETE_WINDOW)."""
+    with _xlib() as (x11, display):
+        x11.XInternAtom.restype = ctypes.c_ulong
+        x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                                   ctypes.POINTER(_XEvent)]
+        x11.XFlush.argtypes = [ctypes.c_void_p]
         event = _XEvent()
         event.xclient.type = 33  # ClientMessage
         event.xclient.window = window
@@ -168,5 +198,3 @@ def request_close(window):
         event.xclient.data[1] = 0  # CurrentTime
         x11.XSendEvent(display, window, 0, 0, ctypes.byref(event))
         x11.XFlush(display)
-    finally:
-        x11.XCloseDisplay(display)
