@@ -236,11 +236,7 @@ const std::vector<std::string>& ControlRecords() {
 }
 
 const std::string& WindowRecord() {
-    static const std::string record = [] {
-        fw::DesignRecordWriter w(KarutaWindow::Lookup());
-        WindowEntries(w, kWindow);
-        return w.Bytes();
-    }();
+    static const std::string record = EncodeWindow(KarutaWindow::Lookup(), kWindow);
     return record;
 }
 

@@ -124,11 +124,7 @@ void MessageWindow::OKButton_Action(const std::shared_ptr<fw::PushButton>&) {
 }
 
 const std::string& MessageWindow::WindowRecord() {
-    static const std::string record = [] {
-        fw::DesignRecordWriter w(Lookup());
-        layout::WindowEntries(w, kWindow);
-        return w.Bytes();
-    }();
+    static const std::string record = layout::EncodeWindow(Lookup(), kWindow);
     return record;
 }
 

@@ -218,8 +218,9 @@ void TimerEntries(DesignRecordWriter& w, const ControlLayout&) {
     w.Integer("RunMode", 2).Integer("Period", 1000);
 }
 
-void WindowEntries(DesignRecordWriter& w, const WindowLayout& window) {
-    w.Integer("Width", window.width)
+std::string EncodeWindow(const fw::ClassRecord& windowClass, const WindowLayout& window) {
+    return DesignRecordWriter(windowClass)
+        .Integer("Width", window.width)
         .Integer("Height", window.height)
         .Integer("MinimumWidth", 64)
         .Integer("MinimumHeight", 64)
@@ -240,7 +241,8 @@ void WindowEntries(DesignRecordWriter& w, const WindowLayout& window) {
         .Boolean("HasBackgroundColor", window.hasBackgroundColor)
         .Color("BackgroundColor", window.backgroundColor)
         .Boolean("MenuBarVisible", window.menuBarVisible)
-        .Boolean("LiveResize", false);
+        .Boolean("LiveResize", false)
+        .Bytes();
 }
 
 }  // namespace game::layout

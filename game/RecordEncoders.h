@@ -3,6 +3,8 @@
 // window's own record.
 #pragma once
 
+#include <string>
+
 #include "fw/DesignRecord.h"
 #include "game/DesignValues.h"
 
@@ -32,7 +34,7 @@ void ListboxEntries(fw::DesignRecordWriter& w, const ControlLayout& c);
 void SeparatorEntries(fw::DesignRecordWriter& w, const ControlLayout& c);
 void TimerEntries(fw::DesignRecordWriter& w, const ControlLayout& c);
 
-// A window's entries in stored order.
-void WindowEntries(fw::DesignRecordWriter& w, const WindowLayout& window);
+// The design record of a window of class `windowClass`.
+std::string EncodeWindow(const fw::ClassRecord& windowClass, const WindowLayout& window);
 
 }  // namespace game::layout
