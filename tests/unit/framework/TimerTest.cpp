@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -18,57 +19,83 @@
 namespace fwtest {
 namespace {
 
-// Runs the framework's event loop until a handler of the test quits it. False when a guard,
-// seconds long, had to quit it: what the test waited for never came.
-bool RunLoopUntilQuit() {
-    QTimer guard;
-    guard.setSingleShot(true);
-    bool guarded = false;
-    QObject::connect(&guard, &QTimer::timeout, [&] {
-        guarded = true;
+// The framework's event loop, run until the test's own handler calls Done. Anything else that
+// ends it fails the test with what ended it: the guard, seconds long, when what the test waits
+// for never comes, or a quit from elsewhere (the framework itself, say).
+class EventLoop {
+public:
+    void Done() {
+        done_ = true;
         fw::Application::Quit(0);
-    });
-    guard.start(10000);
-    fw::RuntimeRun();
-    return !guarded;
-}
+    }
+
+    ::testing::AssertionResult Run() {
+        done_ = false;
+        QTimer guard;
+        guard.setSingleShot(true);
+        bool guarded = false;
+        QObject::connect(&guard, &QTimer::timeout, [&] {
+            guarded = true;
+            fw::Application::Quit(0);
+        });
+        guard.start(kGuardMilliseconds);
+        fw::RuntimeRun();
+        if (done_) return ::testing::AssertionSuccess();
+        if (guarded)
+            return ::testing::AssertionFailure()
+                   << "the guard ended the loop after " << kGuardMilliseconds << " ms";
+        return ::testing::AssertionFailure() << "something other than the test ended the loop";
+    }
+
+private:
+    static constexpr int kGuardMilliseconds = 10000;
+    bool done_ = false;
+};
 
 // Runs the event loop for `periods` periods as the loop delivers them: until a timer of
 // `milliseconds` started now has fired that often.
-bool RunLoopForPeriods(int milliseconds, int periods) {
+::testing::AssertionResult RunLoopForPeriods(int milliseconds, int periods) {
+    EventLoop loop;
     QTimer counter;
     int fired = 0;
     QObject::connect(&counter, &QTimer::timeout, [&] {
-        if (++fired == periods) fw::Application::Quit(0);
+        if (++fired == periods) loop.Done();
     });
     counter.start(milliseconds);
-    return RunLoopUntilQuit();
+    auto result = loop.Run();
+    if (!result) result << ", after " << fired << " of " << periods << " periods";
+    return result;
 }
 
 class TimerTest : public FrameworkTest {};
 
 TEST_F(TimerTest, RunModeTwoFiresAgainAndAgainEveryPeriod) {
+    constexpr qint64 kPeriod = 40;
+    constexpr qint64 kSlack = 4;  // a coarse timer's rounding (5 %), the clock's whole milliseconds
     auto timer = std::make_shared<fw::Timer>();
+    EventLoop loop;
     QElapsedTimer clock;
     std::vector<qint64> at;
     timer->Action.Attach([&](const fw::ObjectRef& sender) {
         EXPECT_EQ(sender, timer);
         at.push_back(clock.elapsed());
-        if (at.size() == 5) fw::Application::Quit(0);
+        if (at.size() == 5) loop.Done();
     });
-    timer->SetPeriod(40);
+    timer->SetPeriod(kPeriod);
     clock.start();
     timer->SetRunMode(2);
-    ASSERT_TRUE(RunLoopUntilQuit()) << "it ticked " << at.size() << " times";
-    const qint64 elapsed = clock.elapsed();
+    ASSERT_TRUE(loop.Run()) << "ticks so far: " << at.size();
     EXPECT_EQ(timer->RunMode(), 2);
-    EXPECT_EQ(timer->Period(), 40);
+    EXPECT_EQ(timer->Period(), kPeriod);
     EXPECT_TRUE(timer->IsRunning());
     timer->SetRunMode(0);
 
-    // Never faster than its period (a late tick may shorten the next gap, not add ticks).
-    EXPECT_LE(static_cast<qint64>(at.size()), elapsed / 36 + 1);
-    EXPECT_GE(at.front(), 36);
+    // Never faster than its period. The ticks keep the schedule set at the start: a first tick
+    // the loop delivers late shortens the gap after it by as much, by a period at most.
+    EXPECT_GE(at.front(), kPeriod - kSlack);
+    const qint64 firstLate = std::clamp<qint64>(at.front() - kPeriod, 0, kPeriod);
+    EXPECT_GE(at.back() - at.front(), 4 * (kPeriod - kSlack) - firstLate)
+        << "ticks at " << ::testing::PrintToString(at) << " ms";
 }
 
 TEST_F(TimerTest, RunModeOneFiresOnceAndZeroNever) {
@@ -94,32 +121,33 @@ TEST_F(TimerTest, RunModeOneFiresOnceAndZeroNever) {
 // The prompt clock sets the period it already has on every tick; the timer must keep ticking.
 TEST_F(TimerTest, SettingThePeriodOnEveryTickKeepsItTicking) {
     auto timer = std::make_shared<fw::Timer>();
+    EventLoop loop;
     int ticks = 0;
     timer->Action.Attach([&](const fw::ObjectRef& sender) {
-        if (++ticks == 3) fw::Application::Quit(0);
+        if (++ticks == 3) loop.Done();
         fw::RuntimeCheckCast<fw::Timer>(sender)->SetPeriod(30);
     });
     timer->SetPeriod(30);
     timer->SetRunMode(2);
-    EXPECT_TRUE(RunLoopUntilQuit()) << "it stopped after " << ticks << " ticks";
+    EXPECT_TRUE(loop.Run()) << "ticks so far: " << ticks;
     timer->SetRunMode(0);
 }
 
 TEST_F(TimerTest, ThrowingHandlerLeavesTheEventLoopRunning) {
     auto timer = std::make_shared<fw::Timer>();
+    EventLoop loop;
     int ticks = 0;
     // Started by the third tick, an event of another source that ends the loop.
     QTimer later;
     later.setSingleShot(true);
-    QObject::connect(&later, &QTimer::timeout, [] { fw::Application::Quit(0); });
+    QObject::connect(&later, &QTimer::timeout, [&] { loop.Done(); });
     timer->Action.Attach([&](const fw::ObjectRef&) {
         if (++ticks == 3) later.start(0);
         throw fw::NilObjectException("tick " + std::to_string(ticks));
     });
     timer->SetPeriod(20);
     timer->SetRunMode(2);
-    ASSERT_TRUE(RunLoopUntilQuit())
-        << "the loop stopped running events after " << ticks << " ticks";
+    ASSERT_TRUE(loop.Run()) << "ticks so far: " << ticks;
     EXPECT_TRUE(timer->IsRunning());
     timer->SetRunMode(0);
 
