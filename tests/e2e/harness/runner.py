@@ -142,7 +142,7 @@ def run(test, description, args=None):
     line of its own passes its parsed arguments (with at least name and artifacts)."""
     args = args or game_test_arguments(description)
     if not os.environ.get("DISPLAY"):
-        print("no X display: run this under xvfb-run")
+        print("no X display: run this under tests/e2e/with-xvfb, whose server repeats no key")
         return 2
     session = Session(args.name, args)
     started = time.monotonic()
