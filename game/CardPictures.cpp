@@ -6,7 +6,7 @@
 
 #if !defined(UKISOMI_CARD_PICTURE_PREFIX) || !defined(UKISOMI_CARD_PICTURE_SUFFIX) || \
     !defined(UKISOMI_GREEN_PICTURE)
-#error "the picture names are defined by tools/cardgen/CMakeLists.txt"
+#error "the picture names are defined by the top CMakeLists.txt"
 #endif
 
 namespace game {
@@ -37,8 +37,7 @@ std::shared_ptr<fw::Picture> Fetch(bool& initialised, std::shared_ptr<fw::Pictur
         static std::shared_ptr<fw::Picture> cache; \
         return Fetch(initialised, cache, file);    \
     }
-// The file names are the build's, which draws the pictures under them
-// (tools/cardgen/CMakeLists.txt).
+// The file names are the build's, which draws the pictures under them (the top CMakeLists.txt).
 #define UKISOMI_CARD_ACCESSOR(n) \
     UKISOMI_PICTURE_ACCESSOR(karuta##n, UKISOMI_CARD_PICTURE_PREFIX #n UKISOMI_CARD_PICTURE_SUFFIX)
 #include "game/CardNumbers.inc"

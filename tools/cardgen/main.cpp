@@ -22,7 +22,7 @@
 
 #if !defined(UKISOMI_CARD_PICTURE_PREFIX) || !defined(UKISOMI_CARD_PICTURE_SUFFIX) || \
     !defined(UKISOMI_GREEN_PICTURE) || !defined(UKISOMI_ICON_SIZES)
-#error "the picture names and icon sizes are defined by tools/cardgen/CMakeLists.txt"
+#error "the build defines the picture names and icon sizes (the top and the tool's CMakeLists.txt)"
 #endif
 
 namespace {
