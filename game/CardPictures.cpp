@@ -4,6 +4,11 @@
 
 #include "fw/Array.h"
 
+#if !defined(UKISOMI_CARD_PICTURE_PREFIX) || !defined(UKISOMI_CARD_PICTURE_SUFFIX) || \
+    !defined(UKISOMI_GREEN_PICTURE)
+#error "the picture names are defined by the top CMakeLists.txt"
+#endif
+
 namespace game {
 
 namespace {
@@ -32,11 +37,13 @@ std::shared_ptr<fw::Picture> Fetch(bool& initialised, std::shared_ptr<fw::Pictur
         static std::shared_ptr<fw::Picture> cache; \
         return Fetch(initialised, cache, file);    \
     }
-#define UKISOMI_CARD_ACCESSOR(n) UKISOMI_PICTURE_ACCESSOR(karuta##n, "karuta" #n ".png")
+// The file names are the build's, which draws the pictures under them (the top CMakeLists.txt).
+#define UKISOMI_CARD_ACCESSOR(n) \
+    UKISOMI_PICTURE_ACCESSOR(karuta##n, UKISOMI_CARD_PICTURE_PREFIX #n UKISOMI_CARD_PICTURE_SUFFIX)
 #include "game/CardNumbers.inc"
 #undef UKISOMI_CARD_ACCESSOR
 
-UKISOMI_PICTURE_ACCESSOR(Green, "Green.png")
+UKISOMI_PICTURE_ACCESSOR(Green, UKISOMI_GREEN_PICTURE)
 #undef UKISOMI_PICTURE_ACCESSOR
 
 }  // namespace game

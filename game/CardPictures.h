@@ -8,9 +8,10 @@
 
 namespace game {
 
-// The card picture set: one accessor per picture. Each loads its file ("karutaN.png",
-// "Green.png") from the application's files on first use, tries again on each later use until
-// a load gives a picture, and then hands out that same picture for the rest of the run.
+// The card picture set: one accessor per picture. Each loads its file (named by the build, which
+// draws them: the top CMakeLists.txt) from the application's files on first use, tries again on
+// each later use until a load gives a picture, and then hands out that same picture for the rest
+// of the run.
 #define UKISOMI_CARD_ACCESSOR(n) std::shared_ptr<fw::Picture> karuta##n();
 #include "game/CardNumbers.inc"
 #undef UKISOMI_CARD_ACCESSOR

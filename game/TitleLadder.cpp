@@ -1,6 +1,7 @@
 #include "game/TitleLadder.h"
 
-#include <array>
+#include <cstddef>
+#include <iterator>
 #include <string_view>
 
 namespace game {
@@ -12,8 +13,9 @@ struct Rung {
     std::string_view title;
 };
 
-// Tested from the top. 70 and 40 share a title on purpose: every total from 40 to 79 earns it.
-constexpr std::array<Rung, 10> kLadder{{
+// Tested from the top, so a new title is one line placed by its threshold. 70 and 40 share a
+// title on purpose: every total from 40 to 79 earns it.
+constexpr Rung kLadder[] = {
     {170, "大歌聖"},
     {160, "歌聖"},
     {150, "六歌仙"},
@@ -24,7 +26,14 @@ constexpr std::array<Rung, 10> kLadder{{
     {80, "中納言"},
     {70, "さきもり"},
     {40, "さきもり"},
-}};
+};
+
+constexpr bool FromTheTop() {
+    for (std::size_t i = 1; i < std::size(kLadder); ++i)
+        if (kLadder[i].threshold >= kLadder[i - 1].threshold) return false;
+    return true;
+}
+static_assert(FromTheTop(), "a rung below a higher one would never be reached");
 
 }  // namespace
 

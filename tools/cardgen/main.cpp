@@ -1,5 +1,6 @@
-// ukisomi_cardgen PICTURE_DIR ICON_DIR: draws karuta0.png to karuta99.png and Green.png
-// into PICTURE_DIR, and ukisomi.ico with its PNG companions into ICON_DIR.
+// ukisomi_cardgen PICTURE_DIR ICON_DIR: draws a card picture for every poem and the green
+// slot's picture into PICTURE_DIR, and ukisomi.ico with its PNG companions into ICON_DIR. The
+// pictures' names and the icon's sizes come from the build (CMakeLists.txt).
 #include <QBuffer>
 #include <QByteArray>
 #include <QDir>
@@ -7,8 +8,10 @@
 #include <QImage>
 #include <QSaveFile>
 #include <QString>
+#include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -16,6 +19,11 @@
 #include "tools/cardgen/CardPainter.h"
 #include "tools/cardgen/IcoFile.h"
 #include "tools/cardgen/IconPainter.h"
+
+#if !defined(UKISOMI_CARD_PICTURE_PREFIX) || !defined(UKISOMI_CARD_PICTURE_SUFFIX) || \
+    !defined(UKISOMI_GREEN_PICTURE) || !defined(UKISOMI_ICON_SIZES)
+#error "the build defines the picture names and icon sizes (the top and the tool's CMakeLists.txt)"
+#endif
 
 namespace {
 
@@ -44,15 +52,22 @@ void WriteCards(const QDir& dir) {
     const auto poems = game::PromptPoems();
     for (std::size_t n = 0; n < poems.size(); ++n) {
         const auto lower = game::LowerPhrase(poems[n]);
-        Save(dir.filePath(QStringLiteral("karuta%1.png").arg(n)), Png(cardgen::DrawCard(lower)));
+        const QString name =
+            QStringLiteral(UKISOMI_CARD_PICTURE_PREFIX "%1" UKISOMI_CARD_PICTURE_SUFFIX).arg(n);
+        Save(dir.filePath(name), Png(cardgen::DrawCard(lower)));
     }
-    Save(dir.filePath(QStringLiteral("Green.png")), Png(cardgen::DrawGreen()));
+    Save(dir.filePath(QStringLiteral(UKISOMI_GREEN_PICTURE)), Png(cardgen::DrawGreen()));
 }
 
+// The .ico holds the 8-bit images first, then the 32-bit ones, each run largest first. The
+// 8-bit images serve displays of 256 colours, which predate 256-pixel icons: that size has none.
 void WriteIcons(const QDir& dir) {
+    std::vector<int> sizes = {UKISOMI_ICON_SIZES};
+    std::sort(sizes.begin(), sizes.end(), std::greater<>());
     std::vector<cardgen::IcoImage> images;
-    for (const int size : {48, 32, 16}) images.push_back({cardgen::DrawIcon(size), 8});
-    for (const int size : {256, 48, 32, 16}) {
+    for (const int size : sizes)
+        if (size < 256) images.push_back({cardgen::DrawIcon(size), 8});
+    for (const int size : sizes) {
         const QImage icon = cardgen::DrawIcon(size);
         images.push_back({icon, 32});
         Save(dir.filePath(QStringLiteral("ukisomi-%1.png").arg(size)), Png(icon));
