@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdint>
@@ -108,9 +109,12 @@ void ShowPlaced(const Window& window, QWidget& native) {
         native.show();
         return;
     }
-    // The title bar and borders are known only when the window was shown before; where the
-    // system tells them as the window is shown, a frame larger than counted is placed again.
-    const QSize known = native.frameGeometry().size() - native.size();
+    // The title bar and borders: Windows tells them once the native window exists, so it is made
+    // first and the window maps where it stays. An X11 window manager tells them only as it frames
+    // the shown window: a frame larger than counted is placed again.
+    native.winId();
+    const QMargins told = native.windowHandle()->frameMargins();
+    const QSize known(told.left() + told.right(), told.top() + told.bottom());
     native.move(PlaceFirst(frame + known, screens));
     native.show();
     const QSize margins = native.frameGeometry().size() - native.size();
