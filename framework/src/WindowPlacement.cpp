@@ -95,6 +95,12 @@ QWidget* NewestOtherShown(const Window& window) {
     return newest;
 }
 
+// What the title bar and borders add to the window's size, as far as the system has told them.
+QSize FrameExtent(const QWidget& native) {
+    const QMargins margins = native.windowHandle()->frameMargins();
+    return {margins.left() + margins.right(), margins.top() + margins.bottom()};
+}
+
 }  // namespace
 
 void ShowPlaced(const Window& window, QWidget& native) {
@@ -113,12 +119,11 @@ void ShowPlaced(const Window& window, QWidget& native) {
     // first and the window maps where it stays. An X11 window manager tells them only as it frames
     // the shown window: a frame larger than counted is placed again.
     native.winId();
-    const QMargins told = native.windowHandle()->frameMargins();
-    const QSize known(told.left() + told.right(), told.top() + told.bottom());
+    const QSize known = FrameExtent(native);
     native.move(PlaceFirst(frame + known, screens));
     native.show();
-    const QSize margins = native.frameGeometry().size() - native.size();
-    if (margins != known) native.move(PlaceFirst(frame + margins, screens));
+    const QSize shown = FrameExtent(native);
+    if (shown != known) native.move(PlaceFirst(frame + shown, screens));
 }
 
 }  // namespace fw::detail

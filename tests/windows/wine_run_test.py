@@ -13,6 +13,9 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from harness.checks import Failure, check  # noqa: E402
+
 MESSAGE = ("err:virtual:virtual_alloc_first_teb wine: failed to map the shared user data:"
            " c0000018")
 REFUSAL = "setarch: failed to set personality to x86_64: Operation not permitted"
@@ -49,11 +52,6 @@ if [ -e "$STANDIN_DIR/refuse" ]; then echo "$STANDIN_REFUSAL" >&2; exit 1; fi
 [ "$1" = -R ] && shift
 STANDIN_LAYOUT=fixed exec "$@"
 """
-
-
-def check(condition, message):
-    if not condition:
-        raise AssertionError(message)
 
 
 class Stage:
@@ -181,7 +179,7 @@ def main():
         try:
             layout_is_probed_once_a_run(args.wine_run, root)
             spoiled_starts_are_tried_once(args.wine_run, root)
-        except AssertionError as e:
+        except Failure as e:
             print("FAIL: %s" % e)
             return 1
     print("PASS")

@@ -64,13 +64,14 @@ void WriteCards(const QDir& dir) {
 void WriteIcons(const QDir& dir) {
     std::vector<int> sizes = {UKISOMI_ICON_SIZES};
     std::sort(sizes.begin(), sizes.end(), std::greater<>());
+    std::vector<QImage> icons;
+    for (const int size : sizes) icons.push_back(cardgen::DrawIcon(size));
     std::vector<cardgen::IcoImage> images;
-    for (const int size : sizes)
-        if (size < 256) images.push_back({cardgen::DrawIcon(size), 8});
-    for (const int size : sizes) {
-        const QImage icon = cardgen::DrawIcon(size);
+    for (const QImage& icon : icons)
+        if (icon.width() < 256) images.push_back({icon, 8});
+    for (const QImage& icon : icons) {
         images.push_back({icon, 32});
-        Save(dir.filePath(QStringLiteral("ukisomi-%1.png").arg(size)), Png(icon));
+        Save(dir.filePath(QStringLiteral("ukisomi-%1.png").arg(icon.width())), Png(icon));
     }
     Save(dir.filePath(QStringLiteral("ukisomi.ico")), cardgen::EncodeIco(images));
 }

@@ -33,15 +33,11 @@ public:
         done_ = false;
         QTimer guard;
         guard.setSingleShot(true);
-        bool guarded = false;
-        QObject::connect(&guard, &QTimer::timeout, [&] {
-            guarded = true;
-            fw::Application::Quit(0);
-        });
+        QObject::connect(&guard, &QTimer::timeout, [] { fw::Application::Quit(0); });
         guard.start(kGuardMilliseconds);
         fw::RuntimeRun();
         if (done_) return ::testing::AssertionSuccess();
-        if (guarded)
+        if (!guard.isActive())  // a single shot that has fired
             return ::testing::AssertionFailure()
                    << "the guard ended the loop after " << kGuardMilliseconds << " ms";
         return ::testing::AssertionFailure() << "something other than the test ended the loop";
