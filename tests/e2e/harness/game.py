@@ -64,10 +64,13 @@ class Game:
     # -- windows
 
     def visible_windows(self):
-        """The program's shown top-level windows: {window id: geometry}."""
+        """The program's shown top-level windows: {window id: geometry}. Tooltip windows are
+        left out: a drag out of a text field shows one at the pointer, 1 x 1, which can stay
+        after the drop, and it is no window of the program's."""
         if self.window_pid is None:
             return {}
-        return xwindows.shown_windows("--pid", str(self.window_pid))
+        shown = xwindows.shown_windows("--pid", str(self.window_pid))
+        return {w: g for w, g in shown.items() if not xwindows.is_tooltip(w)}
 
     def wait_for_game_window(self, timeout=30):
         def found():

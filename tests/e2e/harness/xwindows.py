@@ -53,6 +53,12 @@ def window_geometry(window):
         return None
 
 
+def is_tooltip(window):
+    """The window is of the tooltip type: Qt shows tooltips and a drag's image in such windows."""
+    out = command("xprop", "-id", str(window), "_NET_WM_WINDOW_TYPE", check_rc=False)
+    return "_NET_WM_WINDOW_TYPE_TOOLTIP" in out
+
+
 def window_properties(window):
     """{name: value as xprop prints it} of the window's title, class and process properties; a
     property the window lacks is left out. Its icon: window_icons()."""
